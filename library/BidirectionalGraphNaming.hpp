@@ -13,7 +13,8 @@ namespace quarn {
 // A two-way map between vertex ids and vertex names and between hyperedge ids
 // and hyperedge names. An id has at most one name and a name at most one id.
 template <typename VertexNameType, typename EdgeNameType, typename VertexNameHash = std::hash<VertexNameType>,
-          typename VertexNameEqual = std::equal_to<VertexNameType>, typename EdgeNameHash = std::hash<EdgeNameType>,
+          typename VertexNameEqual = std::equal_to<VertexNameType>,
+          typename EdgeNameHash = std::hash<EdgeNameType>,
           typename EdgeNameEqual = std::equal_to<EdgeNameType>>
 class BidirectionalGraphNaming {
 public:
@@ -22,7 +23,8 @@ public:
     // The vertex of that name, and whether it was created now. A new name is
     // recorded only once createVertex has returned, so a failing creation
     // leaves the naming as it was.
-    std::pair<vertex_t, bool> insertVertex(const VertexNameType &name, const std::function<vertex_t()> &createVertex) {
+    std::pair<vertex_t, bool> insertVertex(const VertexNameType &name,
+                                           const std::function<vertex_t()> &createVertex) {
         auto known = vertexIds_.find(name);
         if (known != vertexIds_.end()) {
             return {known->second, false};
@@ -42,7 +44,8 @@ public:
     // becomes free.
     void setEdgeName(id_t edge, const EdgeNameType &name) {
         if (edgeIds_.count(name) != 0) {
-            throw std::logic_error("void quarn::BidirectionalGraphNaming::setEdgeName(quarn::id_t, const EdgeNameType &)");
+            throw std::logic_error(
+                "void quarn::BidirectionalGraphNaming::setEdgeName(quarn::id_t, const EdgeNameType &)");
         }
         auto entry = edgeIds_.emplace(name, edge).first;
         auto former = edgeNames_.find(edge);
@@ -65,16 +68,26 @@ public:
     bool isEdgeName(const EdgeNameType &name) const { return edgeIds_.count(name) != 0; }
     bool isNamedEdge(id_t edge) const { return edgeNames_.count(edge) != 0; }
 
-    // Strict lookups: an unknown key throws the map's std::out_of_range.
-    const VertexNameType &vertexName(vertex_t vertex) const { return vertexNames_.at(vertex); }
-    vertex_t vertex(const VertexNameType &name) const { return vertexIds_.at(name); }
-    const EdgeNameType &edgeName(id_t edge) const { return edgeNames_.at(edge); }
-    id_t edge(const EdgeNameType &name) const { return edgeIds_.at(name); }
+    // Strict lookups: an unknown key throws std::out_of_range "_Map_base::at".
+    const VertexNameType &vertexName(vertex_t vertex) const { return at(vertexNames_, vertex); }
+    vertex_t vertex(const VertexNameType &name) const { return at(vertexIds_, name); }
+    const EdgeNameType &edgeName(id_t edge) const { return at(edgeNames_, edge); }
+    id_t edge(const EdgeNameType &name) const { return at(edgeIds_, name); }
 
     std::size_t vertexNameCount() const { return vertexIds_.size(); }
     std::size_t edgeNameCount() const { return edgeIds_.size(); }
 
 private:
+    // The map's at() with the text fixed, whatever the library's version says.
+    template <typename Map>
+    static const typename Map::mapped_type &at(const Map &map, const typename Map::key_type &key) {
+        auto it = map.find(key);
+        if (it == map.end()) {
+            throw std::out_of_range("_Map_base::at");
+        }
+        return it->second;
+    }
+
     std::unordered_map<vertex_t, VertexNameType> vertexNames_;
     std::unordered_map<id_t, EdgeNameType> edgeNames_;
     std::unordered_map<VertexNameType, vertex_t, VertexNameHash, VertexNameEqual> vertexIds_;

@@ -20,6 +20,16 @@ template <typename Key> void store(std::unordered_map<Key, ILabel *> &labels, Ke
     owned.release();
 }
 
+// The text of the map's own failed at(), fixed so that it does not vary with
+// the standard library's version.
+template <typename Key> const ILabel &lookup(const std::unordered_map<Key, ILabel *> &labels, Key key) {
+    auto it = labels.find(key);
+    if (it == labels.end()) {
+        throw std::out_of_range("_Map_base::at");
+    }
+    return *it->second;
+}
+
 template <typename Key> void erase(std::unordered_map<Key, ILabel *> &labels, Key key) {
     auto it = labels.find(key);
     if (it != labels.end()) {
@@ -49,9 +59,9 @@ bool GraphLabeling::isLabeledVertex(vertex_t vertex) const { return vertexLabels
 
 bool GraphLabeling::isLabeledEdge(id_t edge) const { return edgeLabels_.count(edge) != 0; }
 
-const ILabel &GraphLabeling::vertexLabel(vertex_t vertex) const { return *vertexLabels_.at(vertex); }
+const ILabel &GraphLabeling::vertexLabel(vertex_t vertex) const { return lookup(vertexLabels_, vertex); }
 
-const ILabel &GraphLabeling::edgeLabel(id_t edge) const { return *edgeLabels_.at(edge); }
+const ILabel &GraphLabeling::edgeLabel(id_t edge) const { return lookup(edgeLabels_, edge); }
 
 void GraphLabeling::setVertexLabel(vertex_t vertex, ILabel *label) { store(vertexLabels_, vertex, label); }
 

@@ -22,7 +22,8 @@ ConstCollection<std::string> LabelCollection::labelNames() const {
 
 const std::string &LabelCollection::labelNameAtPosition(index_t position) const {
     if (position >= names_.size()) {
-        throw std::out_of_range("const std::string & quarn::LabelCollection::labelNameAtPosition(quarn::index_t) const");
+        throw std::out_of_range(
+            "const std::string & quarn::LabelCollection::labelNameAtPosition(quarn::index_t) const");
     }
     return names_[position];
 }
@@ -38,14 +39,16 @@ ILabel &LabelCollection::label(const std::string &name) {
 const ILabel &LabelCollection::label(const std::string &name) const {
     auto it = labels_.find(name);
     if (it == labels_.end()) {
-        throw std::out_of_range("const quarn::ILabel & quarn::LabelCollection::label(const std::string &) const");
+        throw std::out_of_range(
+            "const quarn::ILabel & quarn::LabelCollection::label(const std::string &) const");
     }
     return *it->second;
 }
 
 void LabelCollection::setLabel(const std::string &name, ILabel *label) {
     if (labels_.count(name) != 0) {
-        throw std::out_of_range("void quarn::LabelCollection::setLabel(const std::string &, quarn::ILabel *)");
+        throw std::out_of_range(
+            "void quarn::LabelCollection::setLabel(const std::string &, quarn::ILabel *)");
     }
     auto position = std::lower_bound(names_.begin(), names_.end(), name);
     position = names_.insert(position, name);

@@ -12,9 +12,7 @@ namespace quarn {
 
 LabelingCollection::LabelingCollection() = default;
 
-LabelingCollection::LabelingCollection(const LabelingCollection &other) {
-    copyFrom(other);
-}
+LabelingCollection::LabelingCollection(const LabelingCollection &other) { copyFrom(other); }
 
 LabelingCollection::LabelingCollection(const ILabelingCollection &other) { copyFrom(other); }
 
@@ -60,7 +58,8 @@ bool LabelingCollection::isLabelingName(const std::string &name) const { return 
 IGraphLabeling &LabelingCollection::labeling(const std::string &name) {
     auto it = labelings_.find(name);
     if (it == labelings_.end()) {
-        throw std::logic_error("quarn::IGraphLabeling & quarn::LabelingCollection::label(const std::string &)");
+        throw std::logic_error(
+            "quarn::IGraphLabeling & quarn::LabelingCollection::label(const std::string &)");
     }
     return *it->second;
 }

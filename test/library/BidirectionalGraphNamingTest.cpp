@@ -32,7 +32,8 @@ TEST(BidirectionalGraphNamingTest, FailedCreationRecordsNoName) {
     BidirectionalGraphNaming<vertex_t, vertex_t> naming;
     EXPECT_THROW(naming.insertVertex(7, std::function<vertex_t()>()), std::bad_function_call);
     EXPECT_FALSE(naming.isVertexName(7));
-    EXPECT_THROW(naming.insertVertex(7, []() -> vertex_t { throw std::runtime_error("full"); }), std::runtime_error);
+    EXPECT_THROW(naming.insertVertex(7, []() -> vertex_t { throw std::runtime_error("full"); }),
+                 std::runtime_error);
     EXPECT_FALSE(naming.isVertexName(7));
     EXPECT_FALSE(naming.isNamedVertex(0));
     EXPECT_EQ(std::make_pair(vertex_t(4), true), naming.insertVertex(7, [] { return vertex_t(4); }));
@@ -45,8 +46,9 @@ TEST(BidirectionalGraphNamingTest, FailedCreationRecordsNoName) {
 TEST(BidirectionalGraphNamingTest, EdgeNamesStayOneToOne) {
     BidirectionalGraphNaming<std::string, std::string> naming;
     naming.setEdgeName(1, "a");
-    expectThrowsWith<std::logic_error>([&] { naming.setEdgeName(2, "a"); },
-                                       "void quarn::BidirectionalGraphNaming::setEdgeName(quarn::id_t, const EdgeNameType &)");
+    expectThrowsWith<std::logic_error>(
+        [&] { naming.setEdgeName(2, "a"); },
+        "void quarn::BidirectionalGraphNaming::setEdgeName(quarn::id_t, const EdgeNameType &)");
     EXPECT_FALSE(naming.isNamedEdge(2));
     naming.setEdgeName(1, "b");
     EXPECT_FALSE(naming.isEdgeName("a"));

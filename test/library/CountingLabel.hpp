@@ -15,7 +15,8 @@ public:
     std::size_t hash() const override { return static_cast<std::size_t>(value_); }
     CountingLabel *clone() const override { return new CountingLabel(value_, *destroyed_); }
     bool operator==(const quarn::ILabel &other) const override {
-        return typeid(other) == typeid(CountingLabel) && dynamic_cast<const CountingLabel &>(other).value_ == value_;
+        return typeid(other) == typeid(CountingLabel) &&
+               dynamic_cast<const CountingLabel &>(other).value_ == value_;
     }
     void print(std::ostream &stream) const override { stream << "#" << value_; }
 
@@ -26,6 +27,8 @@ private:
     int *destroyed_;
 };
 
-inline int countingValue(const quarn::ILabel &label) { return dynamic_cast<const CountingLabel &>(label).value(); }
+inline int countingValue(const quarn::ILabel &label) {
+    return dynamic_cast<const CountingLabel &>(label).value();
+}
 
 #endif

@@ -1,5 +1,5 @@
-#include "CountingLabel.hpp"
 #include "GraphLabeling.hpp"
+#include "CountingLabel.hpp"
 #include "ThrowsWith.hpp"
 
 #include <gtest/gtest.h>
@@ -29,13 +29,16 @@ struct Side {
 const Side SIDES[] = {
     {"vertex", &GraphLabeling::isLabeledVertex, &GraphLabeling::vertexLabel, &GraphLabeling::setVertexLabel,
      &GraphLabeling::swapVertexLabels, &GraphLabeling::transferVertexLabel, &GraphLabeling::removeVertexLabel,
-     &GraphLabeling::vertexLabelCount, "quarn::GraphLabeling::swapVertexLabels(quarn::vertex_t, quarn::vertex_t)",
+     &GraphLabeling::vertexLabelCount,
+     "quarn::GraphLabeling::swapVertexLabels(quarn::vertex_t, quarn::vertex_t)",
      "quarn::ILabel * quarn::GraphLabeling::transferVertexLabel(quarn::vertex_t)"},
     {"edge", &GraphLabeling::isLabeledEdge, &GraphLabeling::edgeLabel, &GraphLabeling::setEdgeLabel,
      &GraphLabeling::swapEdgeLabels, &GraphLabeling::transferEdgeLabel, &GraphLabeling::removeEdgeLabel,
      &GraphLabeling::edgeLabelCount, "quarn::GraphLabeling::swapEdgeLabels(quarn::id_t, quarn::id_t)",
      "quarn::ILabel * quarn::GraphLabeling::transferEdgeLabel(quarn::id_t)"},
 };
+
+void PrintTo(const Side &side, std::ostream *out) { *out << side.name; }
 
 class GraphLabelingTest : public ::testing::TestWithParam<Side> {
 protected:
@@ -48,7 +51,7 @@ protected:
     std::size_t count() { return (labeling.*GetParam().count)(); }
     std::size_t otherCount() {
         return GetParam().count == &GraphLabeling::vertexLabelCount ? labeling.edgeLabelCount()
-                                                                     : labeling.vertexLabelCount();
+                                                                    : labeling.vertexLabelCount();
     }
 
     int destroyed = 0;
@@ -137,4 +140,6 @@ TEST_P(GraphLabelingTest, CloneIsIndependent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, GraphLabelingTest, ::testing::ValuesIn(SIDES),
-                         [](const ::testing::TestParamInfo<Side> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Side> &info) {
+                             return std::string(info.param.name);
+                         });

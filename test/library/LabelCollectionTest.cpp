@@ -1,6 +1,6 @@
+#include "LabelCollection.hpp"
 #include "CountingLabel.hpp"
 #include "Label.hpp"
-#include "LabelCollection.hpp"
 #include "ThrowsWith.hpp"
 
 #include <gtest/gtest.h>
@@ -48,8 +48,9 @@ TEST_F(LabelCollectionTest, NamesSortByteWise) {
 
 TEST_F(LabelCollectionTest, SettingATakenNameThrowsAndLeavesTheLabelToTheCaller) {
     std::unique_ptr<CountingLabel> second(new CountingLabel(9, destroyed));
-    expectThrowsWith<std::out_of_range>([&] { collection.setLabel("a", second.get()); },
-                                        "void quarn::LabelCollection::setLabel(const std::string &, quarn::ILabel *)");
+    expectThrowsWith<std::out_of_range>(
+        [&] { collection.setLabel("a", second.get()); },
+        "void quarn::LabelCollection::setLabel(const std::string &, quarn::ILabel *)");
     EXPECT_EQ(3u, collection.labelCount());
     EXPECT_EQ(3, countingValue(collection.label("a")));
     EXPECT_EQ(0, destroyed);
@@ -80,7 +81,8 @@ TEST_F(LabelCollectionTest, LookupErrors) {
 }
 
 TEST_F(LabelCollectionTest, CloneIsIndependentAndDestructorDeletesAll) {
-    std::unique_ptr<quarn::ILabelCollection> copy(static_cast<const quarn::ILabelCollection &>(collection).clone());
+    std::unique_ptr<quarn::ILabelCollection> copy(
+        static_cast<const quarn::ILabelCollection &>(collection).clone());
     ASSERT_NE(nullptr, dynamic_cast<LabelCollection *>(copy.get()));
     EXPECT_EQ(names(collection), names(*copy));
     EXPECT_NE(&collection.label("a"), &copy->label("a"));

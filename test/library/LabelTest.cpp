@@ -23,7 +23,8 @@ std::string printed(const ILabel &label) {
     return out.str();
 }
 
-FilteredHyperedgeCollection collection(std::vector<Hyperedge> hyperedges, std::vector<std::size_t> positions) {
+FilteredHyperedgeCollection collection(std::vector<Hyperedge> hyperedges,
+                                       std::vector<std::size_t> positions) {
     return FilteredHyperedgeCollection(std::move(hyperedges), std::move(positions));
 }
 
@@ -39,18 +40,20 @@ std::vector<LabelCase> labelCases() {
     return {
         {"int 5", std::make_shared<Label<int>>(5), 5, "5"},
         {"int -1", std::make_shared<Label<int>>(-1), 18446744073709551615ULL, "-1"},
-        {"bits +-+", std::make_shared<Label<std::vector<bool>>>(bits), std::hash<std::vector<bool>>()(bits), "+-+"},
+        {"bits +-+", std::make_shared<Label<std::vector<bool>>>(bits), std::hash<std::vector<bool>>()(bits),
+         "+-+"},
         {"bits empty", std::make_shared<Label<std::vector<bool>>>(std::vector<bool>()),
          std::hash<std::vector<bool>>()(std::vector<bool>()), ""},
         {"bag empty", std::make_shared<Label<std::vector<vertex_t>>>(std::vector<vertex_t>()), 31,
          "std::vector <EMPTY>"},
         {"bag 1", std::make_shared<Label<std::vector<vertex_t>>>(std::vector<vertex_t>{1}), 2654437790ULL,
          "std::vector [ 1 ] (SIZE: 1)"},
-        {"bag 1 2", std::make_shared<Label<std::vector<vertex_t>>>(std::vector<vertex_t>{1, 2}), 175247605820ULL,
-         "std::vector [ 1, 2 ] (SIZE: 2)"},
+        {"bag 1 2", std::make_shared<Label<std::vector<vertex_t>>>(std::vector<vertex_t>{1, 2}),
+         175247605820ULL, "std::vector [ 1, 2 ] (SIZE: 2)"},
         {"bag 3 1", std::make_shared<Label<std::vector<vertex_t>>>(std::vector<vertex_t>{3, 1}), 0,
          "std::vector [ 3, 1 ] (SIZE: 2)"},
-        {"edges empty", std::make_shared<Label<FilteredHyperedgeCollection>>(FilteredHyperedgeCollection()), 31, ""},
+        {"edges empty", std::make_shared<Label<FilteredHyperedgeCollection>>(FilteredHyperedgeCollection()),
+         31, ""},
         {"edges 1:[1 2]",
          std::make_shared<Label<FilteredHyperedgeCollection>>(
              collection({Hyperedge(1, std::vector<vertex_t>{1, 2})}, {0})),

@@ -1,8 +1,8 @@
+#include "LabelingCollection.hpp"
 #include "CountingLabel.hpp"
 #include "GraphLabeling.hpp"
 #include "Label.hpp"
 #include "LabelCollection.hpp"
-#include "LabelingCollection.hpp"
 #include "ThrowsWith.hpp"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,8 @@ TEST(LabelingCollectionNamesTest, UpperCaseFirstThenByteOrder) {
     for (const char *name : {"level", "Induced Edges", "Bag", "signs", "Zeta", "a b"}) {
         collection.setLabeling(name, new GraphLabeling());
     }
-    EXPECT_EQ((std::vector<std::string>{"Bag", "Induced Edges", "Zeta", "a b", "level", "signs"}), names(collection));
+    EXPECT_EQ((std::vector<std::string>{"Bag", "Induced Edges", "Zeta", "a b", "level", "signs"}),
+              names(collection));
     expectThrowsWith<std::out_of_range>(
         [&] { collection.labelNameAtPosition(6); },
         "const std::string & quarn::LabelingCollection::labelNameAtPosition(quarn::index_t) const");
@@ -87,8 +88,9 @@ TEST_F(LabelingCollectionTest, LookupAndRemoval) {
     EXPECT_FALSE(collection.isLabelingName("bag"));
     EXPECT_EQ(&collection.labeling("b"), &collection["b"]);
     EXPECT_EQ(&constant.labeling("b"), &constant["b"]);
-    expectThrowsWith<std::logic_error>([&] { collection.labeling("x"); },
-                                       "quarn::IGraphLabeling & quarn::LabelingCollection::label(const std::string &)");
+    expectThrowsWith<std::logic_error>(
+        [&] { collection.labeling("x"); },
+        "quarn::IGraphLabeling & quarn::LabelingCollection::label(const std::string &)");
     expectThrowsWith<std::logic_error>(
         [&] { constant["x"]; },
         "const quarn::IGraphLabeling & quarn::LabelingCollection::label(const std::string &) const");
@@ -118,8 +120,9 @@ TEST_F(LabelingCollectionTest, SwapChecksEveryLabelingBeforeSwapping) {
     EXPECT_EQ(302, vertexValue("a", 1));
     EXPECT_EQ(101, vertexValue("b", 2));
     collection.labeling("b").removeVertexLabel(1); // "b" comes last in name order
-    expectThrowsWith<std::out_of_range>([&] { collection.swapVertexLabels(1, 2); },
-                                        "quarn::GraphLabeling::swapVertexLabels(quarn::vertex_t, quarn::vertex_t)");
+    expectThrowsWith<std::out_of_range>(
+        [&] { collection.swapVertexLabels(1, 2); },
+        "quarn::GraphLabeling::swapVertexLabels(quarn::vertex_t, quarn::vertex_t)");
     EXPECT_EQ(302, vertexValue("a", 1));
     EXPECT_EQ(202, vertexValue("Bag", 1));
     expectThrowsWith<std::out_of_range>([&] { collection.swapEdgeLabels(1, 2); },
