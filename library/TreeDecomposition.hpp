@@ -10,6 +10,9 @@
 
 namespace quarn {
 
+// The vector the union of the children's bags is written into.
+using vertex_container = std::vector<vertex_t>;
+
 // A labelled tree whose nodes carry a bag (vertex label "Bag") and induced
 // hyperedges (vertex label "Induced Edges"). Nothing is cached: node kinds and
 // the forgotten, introduced and remembered vertices are computed from the
