@@ -17,7 +17,8 @@ const char *const COPY_VERTEX_EDGES =
     "void quarn::Graph::copyHyperedgesTo(std::vector<quarn::Hyperedge> &, quarn::vertex_t) const";
 const char *const ADD_PAIR = "quarn::id_t quarn::Graph::addEdge(quarn::vertex_t, quarn::vertex_t)";
 const char *const ADD_EDGE = "quarn::id_t quarn::Graph::addEdge(const quarn::edge_t &)";
-const char *const EDGE_AT = "const quarn::Hyperedge & quarn::Graph::hyperedgeAtPosition(quarn::index_t) const";
+const char *const EDGE_AT =
+    "const quarn::Hyperedge & quarn::Graph::hyperedgeAtPosition(quarn::index_t) const";
 const char *const VERTEX_EDGE_AT =
     "const quarn::Hyperedge & quarn::Graph::hyperedgeAtPosition(quarn::index_t, quarn::vertex_t) const";
 const char *const PAIR_AT = "const quarn::edge_t & quarn::Graph::edgeAtPosition(quarn::index_t) const";
@@ -145,7 +146,9 @@ ConstCollection<id_t> Graph::associatedEdgeIds(const ConstCollection<vertex_t> &
 
 std::size_t Graph::isolatedVertexCount() const { return base_->isolatedVertexCount(); }
 ConstCollection<vertex_t> Graph::isolatedVertices() const { return base_->isolatedVertices(); }
-vertex_t Graph::isolatedVertexAtPosition(index_t index) const { return base_->isolatedVertexAtPosition(index); }
+vertex_t Graph::isolatedVertexAtPosition(index_t index) const {
+    return base_->isolatedVertexAtPosition(index);
+}
 bool Graph::isIsolatedVertex(vertex_t vertex) const { return base_->isIsolatedVertex(vertex); }
 
 std::size_t Graph::neighborCount(vertex_t vertex) const { return base_->neighborCount(vertex); }
@@ -197,12 +200,18 @@ const Hyperedge &Graph::hyperedgeAtPosition(index_t index, vertex_t vertex) cons
 }
 
 bool Graph::isConnected() const { return base_->isConnected(); }
-bool Graph::isConnected(vertex_t vertex1, vertex_t vertex2) const { return base_->isConnected(vertex1, vertex2); }
-bool Graph::isNeighbor(vertex_t vertex1, vertex_t vertex2) const { return base_->isNeighbor(vertex1, vertex2); }
+bool Graph::isConnected(vertex_t vertex1, vertex_t vertex2) const {
+    return base_->isConnected(vertex1, vertex2);
+}
+bool Graph::isNeighbor(vertex_t vertex1, vertex_t vertex2) const {
+    return base_->isNeighbor(vertex1, vertex2);
+}
 
 ConstCollection<edge_t> Graph::edges() const { return owned(pairsOf(base_->hyperedges())); }
 
-ConstCollection<edge_t> Graph::edges(vertex_t vertex) const { return owned(pairsOf(base_->hyperedges(vertex))); }
+ConstCollection<edge_t> Graph::edges(vertex_t vertex) const {
+    return owned(pairsOf(base_->hyperedges(vertex)));
+}
 
 const edge_t &Graph::edgeAtPosition(index_t index) const {
     if (!edgePairs_)

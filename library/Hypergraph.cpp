@@ -33,7 +33,8 @@ Hypergraph::Hypergraph(std::size_t vertexCount)
 Hypergraph::Hypergraph(const Hypergraph &other) : base_(other.base_->clone()) {}
 
 Hypergraph::Hypergraph(const IHypergraph &other)
-    : base_(MultiHypergraphFactory::instance().getMultiHypergraph(static_cast<const IMultiHypergraph &>(other))) {}
+    : base_(MultiHypergraphFactory::instance().getMultiHypergraph(
+          static_cast<const IMultiHypergraph &>(other))) {}
 
 Hypergraph::~Hypergraph() = default;
 
@@ -47,7 +48,8 @@ Hypergraph &Hypergraph::operator=(const Hypergraph &other) {
 
 Hypergraph &Hypergraph::operator=(const IHypergraph &other) {
     if (static_cast<const IHypergraph *>(this) != &other)
-        base_.reset(MultiHypergraphFactory::instance().getMultiHypergraph(static_cast<const IMultiHypergraph &>(other)));
+        base_.reset(MultiHypergraphFactory::instance().getMultiHypergraph(
+            static_cast<const IMultiHypergraph &>(other)));
     return *this;
 }
 
@@ -84,7 +86,9 @@ ConstCollection<id_t> Hypergraph::associatedEdgeIds(const ConstCollection<vertex
 
 std::size_t Hypergraph::isolatedVertexCount() const { return base_->isolatedVertexCount(); }
 ConstCollection<vertex_t> Hypergraph::isolatedVertices() const { return base_->isolatedVertices(); }
-vertex_t Hypergraph::isolatedVertexAtPosition(index_t index) const { return base_->isolatedVertexAtPosition(index); }
+vertex_t Hypergraph::isolatedVertexAtPosition(index_t index) const {
+    return base_->isolatedVertexAtPosition(index);
+}
 bool Hypergraph::isIsolatedVertex(vertex_t vertex) const { return base_->isIsolatedVertex(vertex); }
 
 std::size_t Hypergraph::neighborCount(vertex_t vertex) const { return base_->neighborCount(vertex); }
@@ -109,7 +113,9 @@ std::size_t Hypergraph::edgeCount() const { return base_->edgeCount(); }
 ConstCollection<Hyperedge> Hypergraph::hyperedges() const { return base_->hyperedges(); }
 void Hypergraph::copyHyperedgesTo(std::vector<Hyperedge> &target) const { base_->copyHyperedgesTo(target); }
 const Hyperedge &Hypergraph::hyperedge(id_t edgeId) const { return base_->hyperedge(edgeId); }
-const Hyperedge &Hypergraph::hyperedgeAtPosition(index_t index) const { return base_->hyperedgeAtPosition(index); }
+const Hyperedge &Hypergraph::hyperedgeAtPosition(index_t index) const {
+    return base_->hyperedgeAtPosition(index);
+}
 FilteredHyperedgeCollection Hypergraph::hyperedgesAtPositions(const std::vector<index_t> &positions) const {
     return base_->hyperedgesAtPositions(positions);
 }
@@ -131,7 +137,9 @@ bool Hypergraph::isConnected() const { return base_->isConnected(); }
 bool Hypergraph::isConnected(vertex_t vertex1, vertex_t vertex2) const {
     return base_->isConnected(vertex1, vertex2);
 }
-bool Hypergraph::isNeighbor(vertex_t vertex1, vertex_t vertex2) const { return base_->isNeighbor(vertex1, vertex2); }
+bool Hypergraph::isNeighbor(vertex_t vertex1, vertex_t vertex2) const {
+    return base_->isNeighbor(vertex1, vertex2);
+}
 
 vertex_t Hypergraph::addVertex() { return base_->addVertex(); }
 ConstCollection<vertex_t> Hypergraph::addVertices(std::size_t count) { return base_->addVertices(count); }

@@ -40,7 +40,8 @@ void HypergraphFactory::setConstructionTemplate(IMutableHypergraph *newTemplate)
     if (newTemplate == constructionTemplate_)
         return;
     if (newTemplate == nullptr || newTemplate->vertexCount() != 0)
-        throw std::logic_error("void quarn::HypergraphFactory::setConstructionTemplate(quarn::IMutableHypergraph *)");
+        throw std::logic_error(
+            "void quarn::HypergraphFactory::setConstructionTemplate(quarn::IMutableHypergraph *)");
     delete constructionTemplate_;
     constructionTemplate_ = newTemplate;
 }

@@ -26,7 +26,8 @@ const char *const EDGE_AT =
 const char *const VERTEX_EDGE_AT = "const quarn::Hyperedge & "
                                    "quarn::MultiHypergraph::hyperedgeAtPosition(quarn::index_t, "
                                    "quarn::vertex_t) const";
-const char *const EDGE_BY_ID = "const quarn::Hyperedge & quarn::MultiHypergraph::hyperedge(quarn::id_t) const";
+const char *const EDGE_BY_ID =
+    "const quarn::Hyperedge & quarn::MultiHypergraph::hyperedge(quarn::id_t) const";
 const char *const NEIGHBORS =
     "quarn::ConstCollection<quarn::vertex_t> quarn::MultiHypergraph::neighbors(quarn::vertex_t) const";
 const char *const COPY_NEIGHBORS =
@@ -197,8 +198,9 @@ void MultiHypergraph::removeVertex(vertex_t vertex) {
         emptied = emptied || edge.empty();
     }
     if (emptied)
-        edges.erase(std::remove_if(edges.begin(), edges.end(), [](const Hyperedge &edge) { return edge.empty(); }),
-                    edges.end());
+        edges.erase(
+            std::remove_if(edges.begin(), edges.end(), [](const Hyperedge &edge) { return edge.empty(); }),
+            edges.end());
 
     deleted_.insert(vertex);
     for (std::size_t i = 0; i < own.list.size(); ++i)
@@ -578,7 +580,8 @@ const Hyperedge &MultiHypergraph::hyperedgeAtPosition(index_t index) const {
     return (*edges_)[index];
 }
 
-FilteredHyperedgeCollection MultiHypergraph::hyperedgesAtPositions(const std::vector<index_t> &positions) const {
+FilteredHyperedgeCollection
+MultiHypergraph::hyperedgesAtPositions(const std::vector<index_t> &positions) const {
     return FilteredHyperedgeCollection(edges_, positions);
 }
 
@@ -657,7 +660,9 @@ id_t MultiHypergraph::addEdge(std::vector<vertex_t> &&elements) {
     return storeEdge(Hyperedge(static_cast<id_t>(nextEdgeId_), std::move(elements)));
 }
 
-id_t MultiHypergraph::addEdge(const ConstCollection<vertex_t> &elements) { return addEdge(toVector(elements)); }
+id_t MultiHypergraph::addEdge(const ConstCollection<vertex_t> &elements) {
+    return addEdge(toVector(elements));
+}
 
 id_t MultiHypergraph::addEdge(const Hyperedge &hyperedge) {
     const std::vector<vertex_t> &elements = hyperedge.elements();
@@ -743,8 +748,9 @@ bool MultiHypergraph::checkInvariants() const {
                 counted.push_back(entry);
         }
         if (neighborhood.self)
-            counted.insert(std::lower_bound(counted.begin(), counted.end(), std::make_pair(vertex, uint32_t(0))),
-                           std::make_pair(vertex, uint32_t(0)));
+            counted.insert(
+                std::lower_bound(counted.begin(), counted.end(), std::make_pair(vertex, uint32_t(0))),
+                std::make_pair(vertex, uint32_t(0)));
         settled(vertex);
         std::vector<std::pair<vertex_t, uint32_t>> actual;
         for (std::size_t i = 0; i < neighborhood.list.size(); ++i)

@@ -94,14 +94,14 @@ public:
 private:
     // The neighbourhood of one vertex id.
     struct Neighborhood {
-        std::vector<vertex_t> list;    // ascending neighbours, valid when not dirty
-        std::vector<uint32_t> shared;  // per entry of list: hyperedges shared with it (0 for itself)
-        std::vector<vertex_t> added;   // queued: one entry per newly shared hyperedge
+        std::vector<vertex_t> list;   // ascending neighbours, valid when not dirty
+        std::vector<uint32_t> shared; // per entry of list: hyperedges shared with it (0 for itself)
+        std::vector<vertex_t> added;  // queued: one entry per newly shared hyperedge
         std::vector<std::pair<vertex_t, uint32_t>> dropped; // queued: neighbour, hyperedges lost
-        uint32_t edges = 0;            // stored hyperedges that contain the vertex
-        uint32_t largeEdges = 0;       // those of them with more than one entry
-        bool self = false;             // the vertex is its own neighbour
-        bool dirty = false;            // list or self flag lag behind the queues
+        uint32_t edges = 0;                                 // stored hyperedges that contain the vertex
+        uint32_t largeEdges = 0;                            // those of them with more than one entry
+        bool self = false;                                  // the vertex is its own neighbour
+        bool dirty = false;                                 // list or self flag lag behind the queues
     };
 
     std::size_t createdCount_;

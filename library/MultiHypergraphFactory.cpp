@@ -42,7 +42,8 @@ void MultiHypergraphFactory::setConstructionTemplate(IMutableMultiHypergraph *ne
     constructionTemplate_ = newTemplate;
 }
 
-IMutableMultiHypergraph *MultiHypergraphFactory::accessMutableMultiHypergraph(IMultiHypergraph &hypergraph) const {
+IMutableMultiHypergraph *
+MultiHypergraphFactory::accessMutableMultiHypergraph(IMultiHypergraph &hypergraph) const {
     return dynamic_cast<IMutableMultiHypergraph *>(&hypergraph);
 }
 
