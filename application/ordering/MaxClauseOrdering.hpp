@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Ordering.hpp"
+
+namespace ordering {
+
+class MaxClauseOrdering : public Ordering {
+public:
+    MaxClauseOrdering(Application& application, bool isDefault);
+
+    std::vector<int>
+    computeVertexOrder(const std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>>&
+                           hypergraph,
+                       const std::shared_ptr<quarn::ITreeDecomposition>& decomposition) const override;
+};
+
+} // namespace ordering
