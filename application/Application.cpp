@@ -53,6 +53,11 @@ void Application::setDecomposition(std::shared_ptr<quarn::ITreeDecomposition> de
     decomposition_ = std::move(decomposition);
 }
 
+std::vector<options::Option*> Application::getGeneralFlags() {
+    return {&printHypergraphOption_, &printDecompositionOption_, &printOrderingOption_,
+            &onlyParseOption_,       &onlyDecomposeOption_,      &enumerateOption_};
+}
+
 void Application::usage() const {
     std::cerr << "Version " << VERSION_MAJOR << "." << VERSION_MINOR << " (Built on " << __DATE__
               << " at " << __TIME__ << ")" << std::endl;

@@ -68,6 +68,10 @@ public:
     SolverFactory* getSolverFactory() const { return solverFactory_; }
     Printer* getPrinter() const { return printer_; }
 
+    // The six general flags in the order print-hypergraph, print-decomposition,
+    // print-ordering, only-parse-instance, only-decompose, enumerate.
+    std::vector<options::Option*> getGeneralFlags();
+
     bool printInputHypergraph() const { return printHypergraphOption_.used; }
     bool printDecomposition() const { return printDecompositionOption_.used; }
     bool printVertexOrdering() const { return printOrderingOption_.used; }
