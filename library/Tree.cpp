@@ -529,7 +529,8 @@ void Tree::deleteNode(Node *node) {
     --vertexCount_;
     delete node;
     nodes_.erase(id);
-    eraseFromVertexList(id);
+    if (!deferVertexListErase_)
+        eraseFromVertexList(id);
     changed();
 }
 
@@ -642,8 +643,29 @@ void Tree::removeSubtree(vertex_t vertex) {
     if (!isVertex(vertex))
         throw std::logic_error("void quarn::Tree::removeSubtree(quarn::vertex_t)");
     // Post-order hands out every node as a leaf, so each removal is local.
+    // Erasing every id from the sorted vertex list on its own would cost a
+    // shift of the list per node (quadratic on a deep path numbered from the
+    // bottom up); the list is compacted once at the end instead.
+    struct Compaction {
+        Tree &tree;
+        bool previous;
+        explicit Compaction(Tree &t) : tree(t), previous(t.deferVertexListErase_) {
+            tree.deferVertexListErase_ = true;
+        }
+        ~Compaction() {
+            tree.deferVertexListErase_ = previous;
+            if (!previous)
+                tree.compactVertexList();
+        }
+    } compaction(*this);
     PostOrderTreeTraversal().traverse(
         *this, [this](vertex_t node, vertex_t, std::size_t) { removeVertex(node); }, vertex);
+}
+
+void Tree::compactVertexList() {
+    vertices_.erase(std::remove_if(vertices_.begin(), vertices_.end(),
+                                   [this](vertex_t id) { return nodes_.find(id) == nodes_.end(); }),
+                    vertices_.end());
 }
 
 void Tree::setParent(vertex_t vertex, vertex_t parent) {

@@ -126,6 +126,7 @@ private:
     void deleteNode(Node *node);
     void deleteAllNodes();
     void eraseFromVertexList(vertex_t vertex);
+    void compactVertexList();
     void buildEdgeLists() const;
     void changed();
 
@@ -134,6 +135,7 @@ private:
     vertex_t nextVertex_;
     std::vector<vertex_t> vertices_; // ascending
     NodeMap nodes_;
+    bool deferVertexListErase_ = false; // set while removeSubtree runs: ids stay listed until it ends
 
     // Edge lists handed out by reference; dropped on every change.
     mutable std::unique_ptr<std::vector<Hyperedge>> hyperedgeCache_;

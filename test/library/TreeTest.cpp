@@ -470,4 +470,17 @@ TEST(TreeTest, MillionNodePath) {
     tree.removeSubtree(tree.root());
     EXPECT_EQ(tree.vertexCount(), 0u);
     EXPECT_TRUE(tree.checkInvariants());
+
+    // Grown upwards: the deepest node has the smallest id.
+    Tree upwards;
+    vertex_t top = upwards.insertRoot();
+    for (std::size_t i = 1; i < n; ++i)
+        top = upwards.addParent(top);
+    EXPECT_EQ(upwards.root(), n);
+    EXPECT_EQ(upwards.vertexCount(n), n);
+    upwards.removeSubtree(n - 1);
+    EXPECT_EQ(upwards.vertexCount(), 1u);
+    EXPECT_EQ(upwards.vertexAtPosition(0), n);
+    EXPECT_TRUE(upwards.isLeafNode(n));
+    EXPECT_TRUE(upwards.checkInvariants());
 }
