@@ -3,49 +3,22 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
-#include <random>
 #include <unordered_set>
 #include <utility>
 
 #include "Helpers.hpp"
 #include "IntroSort.hpp"
+#include "MinimalStandardShuffle.hpp"
 #include "VectorAdapter.hpp"
 
 namespace quarn {
 
 namespace {
 
-// The minimal standard generator; std::minstd_rand uses another multiplier.
-using Generator = std::linear_congruential_engine<unsigned long, 16807, 0, 2147483647>;
-
-// A number from 0 to bound by rejection; the generator yields 1 to 2147483646.
-unsigned long draw(Generator &generator, unsigned long bound) {
-    const unsigned long range = 2147483645UL;
-    const unsigned long buckets = bound + 1;
-    const unsigned long scaling = range / buckets;
-    const unsigned long past = buckets * scaling;
-    unsigned long r;
-    do {
-        r = generator() - 1;
-    } while (r >= past);
-    return r / scaling;
-}
-
-// For i = 1 .. n-1 exchange a[i] with a[draw(0..i)], from a new generator.
-template <typename It> void shuffle(It first, It last) {
-    Generator generator(1);
-    const std::ptrdiff_t n = last - first;
-    for (std::ptrdiff_t i = 1; i < n; ++i) {
-        const unsigned long j = draw(generator, static_cast<unsigned long>(i));
-        using std::swap;
-        swap(first[i], first[static_cast<std::ptrdiff_t>(j)]);
-    }
-}
-
 std::vector<std::size_t> shuffledPositions(std::size_t count) {
     std::vector<std::size_t> positions(count);
     std::iota(positions.begin(), positions.end(), 0);
-    shuffle(positions.begin(), positions.end());
+    minimalStandardShuffle(positions.begin(), positions.end());
     return positions;
 }
 
@@ -197,7 +170,7 @@ void HeuristicSetCoverAlgorithm::populateNeighborhood(const ConstCollection<Cons
     if (output.size() > maximumPopulationSize_) {
         introSort(output.begin(), output.end(), Compare());
         if (maximumPopulationSize_ >= 10) {
-            shuffle(output.begin() + static_cast<std::ptrdiff_t>(maximumPopulationSize_ - 5), output.end());
+            minimalStandardShuffle(output.begin() + static_cast<std::ptrdiff_t>(maximumPopulationSize_ - 5), output.end());
         }
         output.erase(output.begin() + static_cast<std::ptrdiff_t>(maximumPopulationSize_), output.end());
     }

@@ -21,7 +21,9 @@ using Neighborhoods = std::unordered_map<vertex_t, std::vector<vertex_t>>;
 std::vector<vertex_t> closedNeighborhood(const IMultiHypergraph &graph, vertex_t v) {
     std::vector<vertex_t> n;
     graph.copyNeighborsTo(n, v);
-    n.insert(std::upper_bound(n.begin(), n.end(), v), v);
+    auto at = std::lower_bound(n.begin(), n.end(), v);
+    if (at == n.end() || *at != v)
+        n.insert(at, v);
     return n;
 }
 

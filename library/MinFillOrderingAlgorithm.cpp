@@ -1,6 +1,7 @@
 #include "MinFillOrderingAlgorithm.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "LiteralOrderings.hpp"
 #include "VectorAdapter.hpp"
@@ -24,7 +25,11 @@ MinFillOrderingAlgorithm::computeEdgeCount(const std::unordered_map<vertex_t, st
                                            const std::vector<vertex_t> &vertices) const {
     std::size_t count = 0;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const std::vector<vertex_t> &neighbors = neighborhoods.at(vertices[i]);
+        const auto entry = neighborhoods.find(vertices[i]);
+        if (entry == neighborhoods.end()) {
+            throw std::out_of_range("_Map_base::at");
+        }
+        const std::vector<vertex_t> &neighbors = entry->second;
         auto a = std::upper_bound(neighbors.begin(), neighbors.end(), vertices[i]);
         auto b = vertices.begin() + static_cast<std::ptrdiff_t>(i) + 1;
         while (a != neighbors.end() && b != vertices.end()) {
