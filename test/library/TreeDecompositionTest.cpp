@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Label.hpp"
@@ -372,4 +373,26 @@ TEST(TreeDecompositionFactoryTest, ClonesTheTemplate) {
     factory.setConstructionTemplate(new TreeDecomposition());
     std::unique_ptr<quarn::IMutableTreeDecomposition> e(factory.getTreeDecomposition());
     EXPECT_EQ(e->vertexCount(), 0u);
+}
+
+// One object, reached through any of its interfaces, answers alike and
+// clones to its own class.
+TEST_F(TreeDecompositionTest, AnswersAlikeThroughEveryInterface) {
+    const quarn::IMultiHypergraph& asMulti = td;
+    const quarn::ILabeledHypergraph& asLabeled = td;
+    const quarn::ITree& asTree = td;
+    const quarn::IGraphDecomposition& asGraphDecomposition = td;
+    EXPECT_EQ(toVector(asMulti.vertices()), toVector(asTree.vertices()));
+    EXPECT_EQ(toVector(asLabeled.vertices()), toVector(asGraphDecomposition.vertices()));
+    EXPECT_EQ(static_cast<const quarn::IHypergraph*>(&asLabeled), static_cast<const quarn::IHypergraph*>(&asTree));
+    EXPECT_EQ(asGraphDecomposition.bagContentVector(2), (Vertices{1, 2}));
+    EXPECT_EQ(asTree.vertexCount(2), 2u);
+
+    std::unique_ptr<quarn::IMultiHypergraph> a(asMulti.clone());
+    std::unique_ptr<quarn::ITree> b(asTree.clone());
+    std::unique_ptr<quarn::ILabeledHypergraph> c(asLabeled.clone());
+    EXPECT_EQ(typeid(*a), typeid(TreeDecomposition));
+    EXPECT_EQ(typeid(*b), typeid(TreeDecomposition));
+    EXPECT_EQ(typeid(*c), typeid(TreeDecomposition));
+    EXPECT_EQ(dynamic_cast<const quarn::ITreeDecomposition&>(*b).bagContentVector(4), (Vertices{1, 5}));
 }
