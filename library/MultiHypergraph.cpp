@@ -67,7 +67,7 @@ template <typename T> ConstCollection<T> owned(std::vector<T> &&values) {
 
 MultiHypergraph::MultiHypergraph()
     : createdCount_(0), nextEdgeId_(1), nextVertexId_(1), vertices_(), deleted_(10),
-      edges_(std::make_shared<std::vector<Hyperedge>>()), neighborhoods_(), ascendingIds_(true),
+      edges_(std::make_shared<std::vector<Hyperedge>>()), neighborhoods_(), incidence_(), ascendingIds_(true),
       built_(false), counted_(false) {}
 
 MultiHypergraph::MultiHypergraph(std::size_t initialSize) : MultiHypergraph() { addVertices(initialSize); }
@@ -76,7 +76,8 @@ MultiHypergraph::MultiHypergraph(const MultiHypergraph &other)
     : createdCount_(other.createdCount_), nextEdgeId_(other.nextEdgeId_), nextVertexId_(other.nextVertexId_),
       vertices_(other.vertices_), deleted_(other.deleted_),
       edges_(std::make_shared<std::vector<Hyperedge>>(*other.edges_)), neighborhoods_(other.neighborhoods_),
-      ascendingIds_(other.ascendingIds_), built_(other.built_), counted_(other.counted_) {}
+      incidence_(other.incidence_), ascendingIds_(other.ascendingIds_), built_(other.built_),
+      counted_(other.counted_) {}
 
 MultiHypergraph::MultiHypergraph(const IMultiHypergraph &other) : MultiHypergraph() {
     MultiHypergraph::operator=(other);
@@ -92,6 +93,7 @@ MultiHypergraph &MultiHypergraph::operator=(const MultiHypergraph &other) {
     std::vector<vertex_t> vertices(other.vertices_);
     std::unordered_set<vertex_t> deleted(other.deleted_);
     std::vector<Neighborhood> neighborhoods(other.neighborhoods_);
+    std::vector<Incidence> incidence(other.incidence_);
     createdCount_ = other.createdCount_;
     nextEdgeId_ = other.nextEdgeId_;
     nextVertexId_ = other.nextVertexId_;
@@ -99,6 +101,7 @@ MultiHypergraph &MultiHypergraph::operator=(const MultiHypergraph &other) {
     deleted_.swap(deleted);
     edges_ = std::move(edges);
     neighborhoods_.swap(neighborhoods);
+    incidence_.swap(incidence);
     ascendingIds_ = other.ascendingIds_;
     built_ = other.built_;
     counted_ = other.counted_;
@@ -115,6 +118,7 @@ MultiHypergraph &MultiHypergraph::operator=(const IMultiHypergraph &other) {
     deleted_.clear();
     edges_->clear();
     neighborhoods_.clear();
+    incidence_.clear();
     ascendingIds_ = true;
     built_ = false;
     counted_ = false;
@@ -127,9 +131,11 @@ MultiHypergraph &MultiHypergraph::operator=(const IMultiHypergraph &other) {
         for (vertex_t id = nextVertexId_; id < vertex; ++id) {
             deleted_.insert(id);
             neighborhoods_.emplace_back();
+            incidence_.emplace_back();
             ++createdCount_;
         }
         neighborhoods_.emplace_back();
+        incidence_.emplace_back();
         vertices_.push_back(vertex);
         ++createdCount_;
         nextVertexId_ = vertex + 1;
@@ -175,6 +181,7 @@ bool MultiHypergraph::isVertex(vertex_t vertex) const { return isLive(vertex); }
 vertex_t MultiHypergraph::addVertex() {
     vertex_t vertex = nextVertexId_;
     neighborhoods_.emplace_back();
+    incidence_.emplace_back();
     vertices_.push_back(vertex);
     ++nextVertexId_;
     ++createdCount_;
@@ -185,6 +192,7 @@ ConstCollection<vertex_t> MultiHypergraph::addVertices(std::size_t count) {
     std::vector<vertex_t> added;
     added.reserve(count);
     neighborhoods_.reserve(neighborhoods_.size() + count);
+    incidence_.reserve(incidence_.size() + count);
     vertices_.reserve(vertices_.size() + count);
     for (std::size_t i = 0; i < count; ++i)
         added.push_back(addVertex());
@@ -206,7 +214,7 @@ void MultiHypergraph::removeVertex(vertex_t vertex) {
         bool wasLarge = edge.size() > 1;
         edge.erase(vertex);
         if (wasLarge && edge.size() == 1)
-            --neighborhoods_[edge.elements()[0] - 1].largeEdges;
+            --incidence_[edge.elements()[0] - 1].largeEdges;
         emptied = emptied || edge.empty();
     }
     if (emptied)
@@ -220,6 +228,7 @@ void MultiHypergraph::removeVertex(vertex_t vertex) {
             if (neighbor != vertex)
                 enqueueDropped(neighbor, vertex, ALL);
     own = Neighborhood();
+    incidence_[vertex - 1] = Incidence();
     vertices_.erase(std::lower_bound(vertices_.begin(), vertices_.end(), vertex));
 }
 
@@ -244,16 +253,16 @@ void MultiHypergraph::enqueueDropped(vertex_t vertex, vertex_t neighbor, uint32_
 // Accounts for a new hyperedge with these distinct vertices (ascending) and this many entries.
 void MultiHypergraph::link(const std::vector<vertex_t> &distinct, std::size_t entries) {
     for (vertex_t vertex : distinct) {
-        Neighborhood &neighborhood = neighborhoods_[vertex - 1];
-        ++neighborhood.edges;
+        Incidence &incidence = incidence_[vertex - 1];
+        ++incidence.edges;
         if (entries > 1)
-            ++neighborhood.largeEdges;
+            ++incidence.largeEdges;
     }
     if (entries == 2 && distinct.size() == 1) {
-        Neighborhood &neighborhood = neighborhoods_[distinct[0] - 1];
-        if (!neighborhood.self) {
-            neighborhood.self = true;
-            neighborhood.dirty = true;
+        Incidence &incidence = incidence_[distinct[0] - 1];
+        if (!incidence.self) {
+            incidence.self = true;
+            neighborhoods_[distinct[0] - 1].dirty = true;
         }
         return;
     }
@@ -272,13 +281,13 @@ void MultiHypergraph::unlink(const Hyperedge &edge) {
     const std::vector<vertex_t> &distinct = edge.sortedElements();
     bool large = edge.size() > 1;
     for (vertex_t vertex : distinct) {
-        Neighborhood &neighborhood = neighborhoods_[vertex - 1];
-        --neighborhood.edges;
+        Incidence &incidence = incidence_[vertex - 1];
+        --incidence.edges;
         if (large)
-            --neighborhood.largeEdges;
-        if (neighborhood.edges == 0 && neighborhood.self) {
-            neighborhood.self = false;
-            neighborhood.dirty = true;
+            --incidence.largeEdges;
+        if (incidence.edges == 0 && incidence.self) {
+            incidence.self = false;
+            neighborhoods_[vertex - 1].dirty = true;
         }
         if (built_)
             for (vertex_t neighbor : distinct)
@@ -306,7 +315,7 @@ void MultiHypergraph::settle(Neighborhood &neighborhood, vertex_t vertex) const 
         shared.reserve(oldList.size() + added.size() + 1);
 
     std::size_t i = 0, j = 0, k = 0;
-    bool selfPlaced = !neighborhood.self;
+    bool selfPlaced = !incidence_[vertex - 1].self;
     auto place = [&](vertex_t entry, uint32_t count) {
         list.push_back(entry);
         if (counted_)
@@ -382,7 +391,7 @@ void MultiHypergraph::build(bool withCounts) const {
     }
     for (std::size_t vertex = 1; vertex <= createdCount_; ++vertex) {
         Neighborhood &neighborhood = neighborhoods_[vertex - 1];
-        std::size_t bound = std::min(bucket[vertex], createdCount_) + (neighborhood.self ? 1 : 0);
+        std::size_t bound = std::min(bucket[vertex], createdCount_) + (incidence_[vertex - 1].self ? 1 : 0);
         std::vector<vertex_t>().swap(neighborhood.list);
         std::vector<uint32_t>().swap(neighborhood.shared);
         std::vector<vertex_t>().swap(neighborhood.added);
@@ -430,7 +439,7 @@ void MultiHypergraph::build(bool withCounts) const {
                     ++entries[slot[neighbor]].second;
                 }
             }
-            if (neighborhoods_[vertex - 1].self)
+            if (incidence_[vertex - 1].self)
                 entries.emplace_back(static_cast<vertex_t>(vertex), 0);
             for (const auto &entry : entries) {
                 Neighborhood &target = neighborhoods_[entry.first - 1];
@@ -462,10 +471,10 @@ const std::vector<vertex_t> &MultiHypergraph::settled(vertex_t vertex) const {
 // Both vertices live and distinct: whether some hyperedge holds both. Reads the list of the
 // vertex with less to settle.
 bool MultiHypergraph::sharesEdge(vertex_t vertex1, vertex_t vertex2) const {
+    if (incidence_[vertex1 - 1].edges == 0 || incidence_[vertex2 - 1].edges == 0)
+        return false;
     const Neighborhood &first = neighborhoods_[vertex1 - 1];
     const Neighborhood &second = neighborhoods_[vertex2 - 1];
-    if (first.edges == 0 || second.edges == 0)
-        return false;
     if (first.list.size() + first.added.size() > second.list.size() + second.added.size())
         std::swap(vertex1, vertex2);
     const std::vector<vertex_t> &list = settled(vertex1);
@@ -483,20 +492,20 @@ std::size_t MultiHypergraph::isolatedVertexCount() const {
 ConstCollection<vertex_t> MultiHypergraph::isolatedVertices() const {
     std::vector<vertex_t> isolated;
     for (vertex_t vertex : vertices_)
-        if (neighborhoods_[vertex - 1].largeEdges == 0)
+        if (incidence_[vertex - 1].largeEdges == 0)
             isolated.push_back(vertex);
     return owned(std::move(isolated));
 }
 
 vertex_t MultiHypergraph::isolatedVertexAtPosition(index_t index) const {
     for (vertex_t vertex : vertices_)
-        if (neighborhoods_[vertex - 1].largeEdges == 0 && index-- == 0)
+        if (incidence_[vertex - 1].largeEdges == 0 && index-- == 0)
             return vertex;
     throw std::out_of_range(ISOLATED_AT);
 }
 
 bool MultiHypergraph::isIsolatedVertex(vertex_t vertex) const {
-    return isLive(vertex) && neighborhoods_[vertex - 1].largeEdges == 0;
+    return isLive(vertex) && incidence_[vertex - 1].largeEdges == 0;
 }
 
 std::size_t MultiHypergraph::neighborCount(vertex_t vertex) const {
@@ -529,7 +538,7 @@ bool MultiHypergraph::isNeighbor(vertex_t vertex1, vertex_t vertex2) const {
     if (!isLive(vertex1) || !isLive(vertex2))
         return false;
     if (vertex1 == vertex2)
-        return neighborhoods_[vertex1 - 1].edges > 0;
+        return incidence_[vertex1 - 1].edges > 0;
     return sharesEdge(vertex1, vertex2);
 }
 
@@ -615,7 +624,7 @@ bool MultiHypergraph::mayBeEdge(const std::vector<vertex_t> &elements) const {
     if (elements.empty())
         return false;
     for (vertex_t vertex : elements)
-        if (!isLive(vertex) || neighborhoods_[vertex - 1].edges == 0)
+        if (!isLive(vertex) || incidence_[vertex - 1].edges == 0)
             return false;
     for (std::size_t i = 1; i < elements.size(); ++i)
         if (elements[i] != elements[i - 1] && !sharesEdge(elements[i - 1], elements[i]))
@@ -704,14 +713,14 @@ MultiHypergraph::hyperedgesAtPositions(const std::vector<index_t> &positions) co
 std::size_t MultiHypergraph::edgeCount(vertex_t vertex) const {
     if (!isLive(vertex))
         throw std::out_of_range(EDGE_COUNT);
-    return neighborhoods_[vertex - 1].edges;
+    return incidence_[vertex - 1].edges;
 }
 
 ConstCollection<Hyperedge> MultiHypergraph::hyperedges(vertex_t vertex) const {
     if (!isLive(vertex))
         throw std::logic_error(VERTEX_EDGES);
     std::vector<Hyperedge> result;
-    std::size_t wanted = neighborhoods_[vertex - 1].edges;
+    std::size_t wanted = incidence_[vertex - 1].edges;
     result.reserve(wanted);
     for (auto it = edges_->begin(); result.size() < wanted && it != edges_->end(); ++it)
         if (it->containsVertex(vertex))
@@ -722,7 +731,7 @@ ConstCollection<Hyperedge> MultiHypergraph::hyperedges(vertex_t vertex) const {
 void MultiHypergraph::copyHyperedgesTo(std::vector<Hyperedge> &target, vertex_t vertex) const {
     if (!isLive(vertex))
         throw std::logic_error(COPY_VERTEX_EDGES);
-    std::size_t wanted = neighborhoods_[vertex - 1].edges;
+    std::size_t wanted = incidence_[vertex - 1].edges;
     for (auto it = edges_->begin(); wanted > 0 && it != edges_->end(); ++it) {
         if (it->containsVertex(vertex)) {
             target.push_back(*it);
@@ -734,7 +743,7 @@ void MultiHypergraph::copyHyperedgesTo(std::vector<Hyperedge> &target, vertex_t 
 const Hyperedge &MultiHypergraph::hyperedgeAtPosition(index_t index, vertex_t vertex) const {
     if (!isLive(vertex))
         throw std::logic_error(VERTEX_EDGES);
-    if (index < neighborhoods_[vertex - 1].edges)
+    if (index < incidence_[vertex - 1].edges)
         for (const Hyperedge &edge : *edges_)
             if (edge.containsVertex(vertex) && index-- == 0)
                 return edge;
@@ -812,7 +821,8 @@ void MultiHypergraph::removeEdge(id_t edgeId) {
 // ---- checking
 
 bool MultiHypergraph::checkInvariants() const {
-    if (createdCount_ + 1 != nextVertexId_ || neighborhoods_.size() != createdCount_)
+    if (createdCount_ + 1 != nextVertexId_ || neighborhoods_.size() != createdCount_ ||
+        incidence_.size() != createdCount_)
         return false;
     std::vector<vertex_t> live;
     for (vertex_t vertex = 1; vertex < nextVertexId_; ++vertex)
@@ -848,13 +858,14 @@ bool MultiHypergraph::checkInvariants() const {
         const Neighborhood &neighborhood = neighborhoods_[vertex - 1];
         if (!isLive(vertex)) {
             if (!neighborhood.list.empty() || !neighborhood.added.empty() || !neighborhood.dropped.empty() ||
-                neighborhood.edges != 0 || neighborhood.self)
+                incidence_[vertex - 1].edges != 0 || incidence_[vertex - 1].self)
                 return false;
             continue;
         }
-        if (neighborhood.edges != edges[vertex - 1] || neighborhood.largeEdges != largeEdges[vertex - 1])
+        const Incidence &incidence = incidence_[vertex - 1];
+        if (incidence.edges != edges[vertex - 1] || incidence.largeEdges != largeEdges[vertex - 1])
             return false;
-        if (neighborhood.self && neighborhood.edges == 0)
+        if (incidence.self && incidence.edges == 0)
             return false;
         std::vector<std::pair<vertex_t, uint32_t>> &expected = pairs[vertex - 1];
         std::sort(expected.begin(), expected.end());
@@ -865,7 +876,7 @@ bool MultiHypergraph::checkInvariants() const {
             else
                 counted.push_back(entry);
         }
-        if (neighborhood.self)
+        if (incidence.self)
             counted.insert(
                 std::lower_bound(counted.begin(), counted.end(), std::make_pair(vertex, uint32_t(0))),
                 std::make_pair(vertex, uint32_t(0)));

@@ -98,13 +98,17 @@ private:
     // The neighbourhood of one vertex id.
     struct Neighborhood {
         std::vector<vertex_t> list;   // ascending neighbours, valid when not dirty
-        std::vector<uint32_t> shared; // per entry of list: hyperedges shared with it (0 for itself)
+        std::vector<uint32_t> shared; // once counted, per entry of list: hyperedges shared (0 for itself)
         std::vector<vertex_t> added;  // queued: one entry per newly shared hyperedge
         std::vector<std::pair<vertex_t, uint32_t>> dropped; // queued: neighbour, hyperedges lost or ALL
-        uint32_t edges = 0;                                 // stored hyperedges that contain the vertex
-        uint32_t largeEdges = 0;                            // those of them with more than one entry
-        bool self = false;                                  // the vertex is its own neighbour
-        bool dirty = false;                                 // list or self flag lag behind the queues
+        bool dirty = false;                                 // list lags behind the queues or the self flag
+    };
+
+    // What adding a hyperedge touches per vertex, kept apart from the lists to stay compact.
+    struct Incidence {
+        uint32_t edges = 0;      // stored hyperedges that contain the vertex
+        uint32_t largeEdges = 0; // those of them with more than one entry
+        bool self = false;       // the vertex is its own neighbour
     };
 
     std::size_t createdCount_;
@@ -114,6 +118,7 @@ private:
     std::unordered_set<vertex_t> deleted_;
     std::shared_ptr<std::vector<Hyperedge>> edges_;
     mutable std::vector<Neighborhood> neighborhoods_;
+    std::vector<Incidence> incidence_;
     bool ascendingIds_;    // stored hyperedge ids strictly ascend, so lookups may bisect
     mutable bool built_;   // the neighbour lists (with their queues) exist
     mutable bool counted_; // built, and the lists carry shared-hyperedge counts
