@@ -67,8 +67,8 @@ template <typename T> ConstCollection<T> owned(std::vector<T> &&values) {
 
 MultiHypergraph::MultiHypergraph()
     : createdCount_(0), nextEdgeId_(1), nextVertexId_(1), vertices_(), deleted_(10),
-      edges_(std::make_shared<std::vector<Hyperedge>>()), neighborhoods_(), incidence_(), ascendingIds_(true),
-      built_(false), counted_(false) {}
+      edges_(std::make_shared<std::vector<Hyperedge>>()), neighborhoods_(), incidence_(), self_(),
+      countersValid_(false), ascendingIds_(true), built_(false), counted_(false) {}
 
 MultiHypergraph::MultiHypergraph(std::size_t initialSize) : MultiHypergraph() { addVertices(initialSize); }
 
@@ -76,8 +76,8 @@ MultiHypergraph::MultiHypergraph(const MultiHypergraph &other)
     : createdCount_(other.createdCount_), nextEdgeId_(other.nextEdgeId_), nextVertexId_(other.nextVertexId_),
       vertices_(other.vertices_), deleted_(other.deleted_),
       edges_(std::make_shared<std::vector<Hyperedge>>(*other.edges_)), neighborhoods_(other.neighborhoods_),
-      incidence_(other.incidence_), ascendingIds_(other.ascendingIds_), built_(other.built_),
-      counted_(other.counted_) {}
+      incidence_(other.incidence_), self_(other.self_), countersValid_(other.countersValid_),
+      ascendingIds_(other.ascendingIds_), built_(other.built_), counted_(other.counted_) {}
 
 MultiHypergraph::MultiHypergraph(const IMultiHypergraph &other) : MultiHypergraph() {
     MultiHypergraph::operator=(other);
@@ -94,6 +94,7 @@ MultiHypergraph &MultiHypergraph::operator=(const MultiHypergraph &other) {
     std::unordered_set<vertex_t> deleted(other.deleted_);
     std::vector<Neighborhood> neighborhoods(other.neighborhoods_);
     std::vector<Incidence> incidence(other.incidence_);
+    std::vector<bool> self(other.self_);
     createdCount_ = other.createdCount_;
     nextEdgeId_ = other.nextEdgeId_;
     nextVertexId_ = other.nextVertexId_;
@@ -102,6 +103,8 @@ MultiHypergraph &MultiHypergraph::operator=(const MultiHypergraph &other) {
     edges_ = std::move(edges);
     neighborhoods_.swap(neighborhoods);
     incidence_.swap(incidence);
+    self_.swap(self);
+    countersValid_ = other.countersValid_;
     ascendingIds_ = other.ascendingIds_;
     built_ = other.built_;
     counted_ = other.counted_;
@@ -119,6 +122,8 @@ MultiHypergraph &MultiHypergraph::operator=(const IMultiHypergraph &other) {
     edges_->clear();
     neighborhoods_.clear();
     incidence_.clear();
+    self_.clear();
+    countersValid_ = false;
     ascendingIds_ = true;
     built_ = false;
     counted_ = false;
@@ -132,10 +137,12 @@ MultiHypergraph &MultiHypergraph::operator=(const IMultiHypergraph &other) {
             deleted_.insert(id);
             neighborhoods_.emplace_back();
             incidence_.emplace_back();
+            self_.push_back(false);
             ++createdCount_;
         }
         neighborhoods_.emplace_back();
         incidence_.emplace_back();
+        self_.push_back(false);
         vertices_.push_back(vertex);
         ++createdCount_;
         nextVertexId_ = vertex + 1;
@@ -182,6 +189,7 @@ vertex_t MultiHypergraph::addVertex() {
     vertex_t vertex = nextVertexId_;
     neighborhoods_.emplace_back();
     incidence_.emplace_back();
+    self_.push_back(false);
     vertices_.push_back(vertex);
     ++nextVertexId_;
     ++createdCount_;
@@ -193,6 +201,7 @@ ConstCollection<vertex_t> MultiHypergraph::addVertices(std::size_t count) {
     added.reserve(count);
     neighborhoods_.reserve(neighborhoods_.size() + count);
     incidence_.reserve(incidence_.size() + count);
+    self_.reserve(self_.size() + count);
     vertices_.reserve(vertices_.size() + count);
     for (std::size_t i = 0; i < count; ++i)
         added.push_back(addVertex());
@@ -213,7 +222,7 @@ void MultiHypergraph::removeVertex(vertex_t vertex) {
             continue;
         bool wasLarge = edge.size() > 1;
         edge.erase(vertex);
-        if (wasLarge && edge.size() == 1)
+        if (countersValid_ && wasLarge && edge.size() == 1)
             --incidence_[edge.elements()[0] - 1].largeEdges;
         emptied = emptied || edge.empty();
     }
@@ -229,6 +238,7 @@ void MultiHypergraph::removeVertex(vertex_t vertex) {
                 enqueueDropped(neighbor, vertex, ALL);
     own = Neighborhood();
     incidence_[vertex - 1] = Incidence();
+    self_[vertex - 1] = false;
     vertices_.erase(std::lower_bound(vertices_.begin(), vertices_.end(), vertex));
 }
 
@@ -252,16 +262,17 @@ void MultiHypergraph::enqueueDropped(vertex_t vertex, vertex_t neighbor, uint32_
 
 // Accounts for a new hyperedge with these distinct vertices (ascending) and this many entries.
 void MultiHypergraph::link(const std::vector<vertex_t> &distinct, std::size_t entries) {
-    for (vertex_t vertex : distinct) {
-        Incidence &incidence = incidence_[vertex - 1];
-        ++incidence.edges;
-        if (entries > 1)
-            ++incidence.largeEdges;
+    if (countersValid_) {
+        for (vertex_t vertex : distinct) {
+            Incidence &incidence = incidence_[vertex - 1];
+            ++incidence.edges;
+            if (entries > 1)
+                ++incidence.largeEdges;
+        }
     }
     if (entries == 2 && distinct.size() == 1) {
-        Incidence &incidence = incidence_[distinct[0] - 1];
-        if (!incidence.self) {
-            incidence.self = true;
+        if (!self_[distinct[0] - 1]) {
+            self_[distinct[0] - 1] = true;
             neighborhoods_[distinct[0] - 1].dirty = true;
         }
         return;
@@ -274,7 +285,8 @@ void MultiHypergraph::link(const std::vector<vertex_t> &distinct, std::size_t en
                 enqueueAdded(vertex, neighbor);
 }
 
-// Undoes link for a hyperedge that leaves the list; the lists, if built, carry counts by now.
+// Undoes link for a hyperedge that leaves the list; the counters are valid, and the lists, if
+// built, carry counts by now.
 // Every pair of the hyperedge's current vertices was counted for it; pairs with vertices erased
 // since were dropped with those vertices.
 void MultiHypergraph::unlink(const Hyperedge &edge) {
@@ -285,8 +297,8 @@ void MultiHypergraph::unlink(const Hyperedge &edge) {
         --incidence.edges;
         if (large)
             --incidence.largeEdges;
-        if (incidence.edges == 0 && incidence.self) {
-            incidence.self = false;
+        if (incidence.edges == 0 && self_[vertex - 1]) {
+            self_[vertex - 1] = false;
             neighborhoods_[vertex - 1].dirty = true;
         }
         if (built_)
@@ -315,7 +327,7 @@ void MultiHypergraph::settle(Neighborhood &neighborhood, vertex_t vertex) const 
         shared.reserve(oldList.size() + added.size() + 1);
 
     std::size_t i = 0, j = 0, k = 0;
-    bool selfPlaced = !incidence_[vertex - 1].self;
+    bool selfPlaced = !self_[vertex - 1];
     auto place = [&](vertex_t entry, uint32_t count) {
         list.push_back(entry);
         if (counted_)
@@ -374,6 +386,30 @@ void MultiHypergraph::settle(Neighborhood &neighborhood, vertex_t vertex) const 
     neighborhood.dirty = false;
 }
 
+// Counts, for every vertex, the stored hyperedges that contain it, and those with several
+// entries. Filling a graph leaves this to the first query that needs it.
+void MultiHypergraph::ensureCounters() const {
+    if (countersValid_)
+        return;
+    for (Incidence &incidence : incidence_)
+        incidence = Incidence();
+    for (const Hyperedge &edge : *edges_) {
+        bool large = edge.size() > 1;
+        for (vertex_t vertex : edge.sortedElements()) {
+            Incidence &incidence = incidence_[vertex - 1];
+            ++incidence.edges;
+            if (large)
+                ++incidence.largeEdges;
+        }
+    }
+    countersValid_ = true;
+}
+
+const MultiHypergraph::Incidence &MultiHypergraph::counts(vertex_t vertex) const {
+    ensureCounters();
+    return incidence_[vertex - 1];
+}
+
 // Builds every neighbour list from the hyperedges. Each hyperedge with two or more distinct
 // vertices puts every one of them into the bucket of every other; stamping a bucket yields the
 // vertex's distinct neighbours and how often each occurs, unsorted. Visiting the vertices in
@@ -381,6 +417,7 @@ void MultiHypergraph::settle(Neighborhood &neighborhood, vertex_t vertex) const 
 // ascending order without sorting (the relation is symmetric). Buckets are filled for a range
 // of vertices at a time to bound the memory this takes.
 void MultiHypergraph::build(bool withCounts) const {
+    ensureCounters();
     const std::vector<Hyperedge> &edges = *edges_;
     std::vector<std::size_t> bucket(createdCount_ + 1, 0);
     for (const Hyperedge &edge : edges) {
@@ -391,7 +428,7 @@ void MultiHypergraph::build(bool withCounts) const {
     }
     for (std::size_t vertex = 1; vertex <= createdCount_; ++vertex) {
         Neighborhood &neighborhood = neighborhoods_[vertex - 1];
-        std::size_t bound = std::min(bucket[vertex], createdCount_) + (incidence_[vertex - 1].self ? 1 : 0);
+        std::size_t bound = std::min(bucket[vertex], createdCount_) + (self_[vertex - 1] ? 1 : 0);
         std::vector<vertex_t>().swap(neighborhood.list);
         std::vector<uint32_t>().swap(neighborhood.shared);
         std::vector<vertex_t>().swap(neighborhood.added);
@@ -439,7 +476,7 @@ void MultiHypergraph::build(bool withCounts) const {
                     ++entries[slot[neighbor]].second;
                 }
             }
-            if (incidence_[vertex - 1].self)
+            if (self_[vertex - 1])
                 entries.emplace_back(static_cast<vertex_t>(vertex), 0);
             for (const auto &entry : entries) {
                 Neighborhood &target = neighborhoods_[entry.first - 1];
@@ -471,7 +508,7 @@ const std::vector<vertex_t> &MultiHypergraph::settled(vertex_t vertex) const {
 // Both vertices live and distinct: whether some hyperedge holds both. Reads the list of the
 // vertex with less to settle.
 bool MultiHypergraph::sharesEdge(vertex_t vertex1, vertex_t vertex2) const {
-    if (incidence_[vertex1 - 1].edges == 0 || incidence_[vertex2 - 1].edges == 0)
+    if (counts(vertex1).edges == 0 || counts(vertex2).edges == 0)
         return false;
     const Neighborhood &first = neighborhoods_[vertex1 - 1];
     const Neighborhood &second = neighborhoods_[vertex2 - 1];
@@ -492,20 +529,20 @@ std::size_t MultiHypergraph::isolatedVertexCount() const {
 ConstCollection<vertex_t> MultiHypergraph::isolatedVertices() const {
     std::vector<vertex_t> isolated;
     for (vertex_t vertex : vertices_)
-        if (incidence_[vertex - 1].largeEdges == 0)
+        if (counts(vertex).largeEdges == 0)
             isolated.push_back(vertex);
     return owned(std::move(isolated));
 }
 
 vertex_t MultiHypergraph::isolatedVertexAtPosition(index_t index) const {
     for (vertex_t vertex : vertices_)
-        if (incidence_[vertex - 1].largeEdges == 0 && index-- == 0)
+        if (counts(vertex).largeEdges == 0 && index-- == 0)
             return vertex;
     throw std::out_of_range(ISOLATED_AT);
 }
 
 bool MultiHypergraph::isIsolatedVertex(vertex_t vertex) const {
-    return isLive(vertex) && incidence_[vertex - 1].largeEdges == 0;
+    return isLive(vertex) && counts(vertex).largeEdges == 0;
 }
 
 std::size_t MultiHypergraph::neighborCount(vertex_t vertex) const {
@@ -538,7 +575,7 @@ bool MultiHypergraph::isNeighbor(vertex_t vertex1, vertex_t vertex2) const {
     if (!isLive(vertex1) || !isLive(vertex2))
         return false;
     if (vertex1 == vertex2)
-        return incidence_[vertex1 - 1].edges > 0;
+        return counts(vertex1).edges > 0;
     return sharesEdge(vertex1, vertex2);
 }
 
@@ -624,7 +661,7 @@ bool MultiHypergraph::mayBeEdge(const std::vector<vertex_t> &elements) const {
     if (elements.empty())
         return false;
     for (vertex_t vertex : elements)
-        if (!isLive(vertex) || incidence_[vertex - 1].edges == 0)
+        if (!isLive(vertex) || counts(vertex).edges == 0)
             return false;
     for (std::size_t i = 1; i < elements.size(); ++i)
         if (elements[i] != elements[i - 1] && !sharesEdge(elements[i - 1], elements[i]))
@@ -713,14 +750,14 @@ MultiHypergraph::hyperedgesAtPositions(const std::vector<index_t> &positions) co
 std::size_t MultiHypergraph::edgeCount(vertex_t vertex) const {
     if (!isLive(vertex))
         throw std::out_of_range(EDGE_COUNT);
-    return incidence_[vertex - 1].edges;
+    return counts(vertex).edges;
 }
 
 ConstCollection<Hyperedge> MultiHypergraph::hyperedges(vertex_t vertex) const {
     if (!isLive(vertex))
         throw std::logic_error(VERTEX_EDGES);
     std::vector<Hyperedge> result;
-    std::size_t wanted = incidence_[vertex - 1].edges;
+    std::size_t wanted = counts(vertex).edges;
     result.reserve(wanted);
     for (auto it = edges_->begin(); result.size() < wanted && it != edges_->end(); ++it)
         if (it->containsVertex(vertex))
@@ -731,7 +768,7 @@ ConstCollection<Hyperedge> MultiHypergraph::hyperedges(vertex_t vertex) const {
 void MultiHypergraph::copyHyperedgesTo(std::vector<Hyperedge> &target, vertex_t vertex) const {
     if (!isLive(vertex))
         throw std::logic_error(COPY_VERTEX_EDGES);
-    std::size_t wanted = incidence_[vertex - 1].edges;
+    std::size_t wanted = counts(vertex).edges;
     for (auto it = edges_->begin(); wanted > 0 && it != edges_->end(); ++it) {
         if (it->containsVertex(vertex)) {
             target.push_back(*it);
@@ -743,7 +780,7 @@ void MultiHypergraph::copyHyperedgesTo(std::vector<Hyperedge> &target, vertex_t 
 const Hyperedge &MultiHypergraph::hyperedgeAtPosition(index_t index, vertex_t vertex) const {
     if (!isLive(vertex))
         throw std::logic_error(VERTEX_EDGES);
-    if (index < incidence_[vertex - 1].edges)
+    if (index < counts(vertex).edges)
         for (const Hyperedge &edge : *edges_)
             if (edge.containsVertex(vertex) && index-- == 0)
                 return edge;
@@ -811,6 +848,7 @@ void MultiHypergraph::removeEdge(id_t edgeId) {
     std::ptrdiff_t position = positionOf(edgeId);
     if (position < 0)
         return;
+    ensureCounters();
     if (built_ && !counted_)
         build(true);
     Hyperedge removed(std::move((*edges_)[position]));
@@ -858,14 +896,14 @@ bool MultiHypergraph::checkInvariants() const {
         const Neighborhood &neighborhood = neighborhoods_[vertex - 1];
         if (!isLive(vertex)) {
             if (!neighborhood.list.empty() || !neighborhood.added.empty() || !neighborhood.dropped.empty() ||
-                incidence_[vertex - 1].edges != 0 || incidence_[vertex - 1].self)
+                counts(vertex).edges != 0 || self_[vertex - 1])
                 return false;
             continue;
         }
-        const Incidence &incidence = incidence_[vertex - 1];
+        const Incidence &incidence = counts(vertex);
         if (incidence.edges != edges[vertex - 1] || incidence.largeEdges != largeEdges[vertex - 1])
             return false;
-        if (incidence.self && incidence.edges == 0)
+        if (self_[vertex - 1] && incidence.edges == 0)
             return false;
         std::vector<std::pair<vertex_t, uint32_t>> &expected = pairs[vertex - 1];
         std::sort(expected.begin(), expected.end());
@@ -876,7 +914,7 @@ bool MultiHypergraph::checkInvariants() const {
             else
                 counted.push_back(entry);
         }
-        if (incidence.self)
+        if (self_[vertex - 1])
             counted.insert(
                 std::lower_bound(counted.begin(), counted.end(), std::make_pair(vertex, uint32_t(0))),
                 std::make_pair(vertex, uint32_t(0)));

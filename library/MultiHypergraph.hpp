@@ -16,9 +16,9 @@ namespace quarn {
 // contains both; a vertex is its own neighbour after a two-entry hyperedge [v, v] was added and
 // until no hyperedge contains it any more.
 //
-// Neighbour lists are not kept while a graph is only being filled: the first read of a
-// neighbourhood builds all lists in one pass over the hyperedges, bucketed by vertex, so that
-// filling a graph with a vertex of degree d costs nothing per incidence. From then on every
+// Neighbour lists, and the per-vertex counts of hyperedges, are not kept while a graph is only
+// being filled: the first read that needs them builds them in one pass over the hyperedges
+// (the lists bucketed by vertex), so that filling a graph costs nothing per incidence. From then on every
 // change is queued per vertex (unsorted) and folded into the ascending list when the list is
 // read or the queue has grown to the list's size: O(log d) amortised per incidence. Removing a
 // hyperedge has to know whether another hyperedge still joins two vertices, so the first such
@@ -104,11 +104,9 @@ private:
         bool dirty = false;                                 // list lags behind the queues or the self flag
     };
 
-    // What adding a hyperedge touches per vertex, kept apart from the lists to stay compact.
     struct Incidence {
         uint32_t edges = 0;      // stored hyperedges that contain the vertex
         uint32_t largeEdges = 0; // those of them with more than one entry
-        bool self = false;       // the vertex is its own neighbour
     };
 
     std::size_t createdCount_;
@@ -118,12 +116,16 @@ private:
     std::unordered_set<vertex_t> deleted_;
     std::shared_ptr<std::vector<Hyperedge>> edges_;
     mutable std::vector<Neighborhood> neighborhoods_;
-    std::vector<Incidence> incidence_;
+    mutable std::vector<Incidence> incidence_; // valid while countersValid_
+    std::vector<bool> self_;                   // per vertex: it is its own neighbour
+    mutable bool countersValid_;
     bool ascendingIds_;    // stored hyperedge ids strictly ascend, so lookups may bisect
     mutable bool built_;   // the neighbour lists (with their queues) exist
     mutable bool counted_; // built, and the lists carry shared-hyperedge counts
 
     void build(bool withCounts) const;
+    void ensureCounters() const;
+    const Incidence &counts(vertex_t vertex) const;
 
     id_t storeEdge(Hyperedge &&edge);
     void unlink(const Hyperedge &edge);
