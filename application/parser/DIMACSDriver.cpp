@@ -29,7 +29,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' ||
 // arriving in small pieces costs linear time.
 class LineReader {
 public:
-    explicit LineReader(std::istream& in) : in_(in), buffer_(1 << 20) {}
+    explicit LineReader(std::istream& in) : in_(in), buffer_(1 << 16) {}
 
     bool next(std::string_view& line) {
         while (true) {
