@@ -1,0 +1,84 @@
+#ifndef QUARN_MIN_FILL_ELIMINATION_HPP
+#define QUARN_MIN_FILL_ELIMINATION_HPP
+
+#include <cstddef>
+#include <cstdint>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
+
+#include "EliminationGraph.hpp"
+#include "Globals.hpp"
+
+namespace quarn {
+
+// One run of the minimum-fill heuristic with the candidate pool kept in
+// order-statistic trees instead of a hash set, for graphs whose vertex ids
+// fill distinct pool buckets. It makes the same choices, with the same stored
+// fill values, as the plain form over hash containers.
+//
+// Pool order is the reverse order of insertion. A refill inserts the whole
+// class of least stored fill F in remaining order; it can hold most vertices
+// and is often cleared again after one elimination, so it is not copied.
+// Instead the refilled class (the snapshot) stays in place inside the tree of
+// remaining vertices, keyed (F, 0, degree, rank): while the snapshot is open a
+// member keeps that key whatever its stored value becomes, and any other
+// vertex whose value is F gets (F, 1, ...). Vertices inserted later by an
+// offer sit in a second tree keyed (degree, newest first); they all come
+// before the snapshot in pool order. Closing the snapshot (a clearing or the
+// next refill) rekeys only the vertices touched since it opened.
+class MinFillElimination {
+public:
+    explicit MinFillElimination(EliminationGraph &graph);
+
+    void run(std::vector<vertex_t> &target);
+
+private:
+    using Key = std::tuple<std::size_t, std::uint32_t, std::size_t, std::uint32_t>; // fill, sub, degree, rank
+    using RemainingTree = __gnu_pbds::tree<Key, __gnu_pbds::null_type, std::less<Key>, __gnu_pbds::rb_tree_tag,
+                                           __gnu_pbds::tree_order_statistics_node_update>;
+    using LateKey = std::pair<std::size_t, std::uint64_t>; // degree, ~insertion stamp
+    using LateTree = __gnu_pbds::tree<LateKey, vertex_t, std::less<LateKey>, __gnu_pbds::rb_tree_tag,
+                                      __gnu_pbds::tree_order_statistics_node_update>;
+
+    Key keyOf(vertex_t v) const;
+    void refresh(vertex_t v);
+    bool inSnapshot(vertex_t v) const;
+    void offer(vertex_t v, std::size_t value);
+    void clearPool();
+    void closeSnapshot();
+    bool poolEmpty() const;
+    vertex_t choose();
+    void decompose(vertex_t s, vertex_t w);
+    void clearScratch(vertex_t v);
+    std::size_t initialFill(vertex_t v);
+
+    EliminationGraph &graph_;
+    std::vector<std::size_t> fill_;
+    std::vector<unsigned char> marks_;
+    std::vector<std::vector<vertex_t>> gained_, outer_, shared_;
+    std::vector<vertex_t> affected_;
+    std::vector<vertex_t> merged_;
+
+    RemainingTree remaining_;
+    std::vector<Key> key_;       // each remaining vertex's key in remaining_
+    std::vector<char> isRemaining_;
+    LateTree late_;
+    std::vector<std::uint64_t> stamp_; // insertion stamp of a member of late_, 0 when not a member
+    std::vector<std::size_t> lateDegree_; // the degree in its late_ key
+    std::uint64_t nextStamp_ = 1;
+
+    std::size_t poolFill_;
+    bool snapshotOpen_ = false;
+    std::size_t snapshotFill_ = 0;
+    std::vector<vertex_t> touched_;
+    std::vector<std::uint32_t> touchedIn_; // snapshot number in which the vertex was last touched
+    std::uint32_t snapshotNumber_ = 0;
+};
+
+} // namespace quarn
+
+#endif
