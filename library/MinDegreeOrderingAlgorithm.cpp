@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
 #include <utility>
 
 #include "EliminationGraph.hpp"
@@ -17,14 +16,28 @@ namespace {
 // The pool is filled only at a refill, with the vertices of least degree in
 // remaining order, and afterwards only loses members; with distinct buckets
 // its order is therefore descending rank. A position set over ranks answers
-// the k-th member, and an ordered set of (degree, rank) over the remaining
-// vertices answers a refill without scanning them. Cost O((n + u) log n) for
-// u neighbourhood updates, besides the merges of the updates themselves.
+// the k-th member, and unordered buckets of the remaining vertices by degree
+// answer a refill without scanning them: the position set orders the
+// bucket's members. Cost O(n log n) plus O(log n) per pool change, besides
+// the merges of the neighbourhood updates.
 void eliminate(EliminationGraph &graph, std::vector<vertex_t> &target) {
     const std::size_t n = graph.vertexCount();
-    std::set<std::pair<std::size_t, std::uint32_t>> byDegree;
+    std::vector<std::vector<vertex_t>> byDegree(n + 1);
+    std::vector<std::size_t> slot(static_cast<std::size_t>(graph.largestId()) + 1, 0);
+    std::size_t leastHint = n; // no non-empty bucket below it
+    auto bucketIn = [&](vertex_t v, std::size_t degree) {
+        slot[v] = byDegree[degree].size();
+        byDegree[degree].push_back(v);
+        leastHint = std::min(leastHint, degree);
+    };
+    auto bucketOut = [&](vertex_t v, std::size_t degree) {
+        std::vector<vertex_t> &bucket = byDegree[degree];
+        bucket[slot[v]] = bucket.back();
+        slot[bucket.back()] = slot[v];
+        bucket.pop_back();
+    };
     for (vertex_t v : graph.byRank()) {
-        byDegree.emplace(graph.degree(v), graph.rank(v));
+        bucketIn(v, graph.degree(v));
     }
     PositionSet pool(n);
     std::vector<char> inPool(static_cast<std::size_t>(graph.largestId()) + 1, 0);
@@ -32,20 +45,23 @@ void eliminate(EliminationGraph &graph, std::vector<vertex_t> &target) {
     std::vector<vertex_t> newNeighbors;
     std::vector<vertex_t> merged;
 
-    auto reposition = [&byDegree, &graph](vertex_t v, std::size_t oldDegree) {
+    auto reposition = [&](vertex_t v, std::size_t oldDegree) {
         const std::size_t degree = graph.degree(v);
         if (degree != oldDegree) {
-            byDegree.erase({oldDegree, graph.rank(v)});
-            byDegree.emplace(degree, graph.rank(v));
+            bucketOut(v, oldDegree);
+            bucketIn(v, degree);
         }
     };
 
     for (std::size_t remaining = n; remaining > 0; --remaining) {
         if (pool.size() == 0) {
-            poolDegree = byDegree.begin()->first;
-            for (auto it = byDegree.begin(); it != byDegree.end() && it->first == poolDegree; ++it) {
-                pool.insert(it->second);
-                inPool[graph.byRank()[it->second]] = 1;
+            while (byDegree[leastHint].empty()) {
+                ++leastHint;
+            }
+            poolDegree = leastHint;
+            for (vertex_t v : byDegree[poolDegree]) {
+                pool.insert(graph.rank(v));
+                inPool[v] = 1;
             }
         }
         const int r = std::rand();
@@ -54,7 +70,7 @@ void eliminate(EliminationGraph &graph, std::vector<vertex_t> &target) {
         const vertex_t s = graph.byRank()[chosenRank];
         pool.erase(chosenRank);
         inPool[s] = 0;
-        byDegree.erase({graph.degree(s), graph.rank(s)});
+        bucketOut(s, graph.degree(s));
 
         std::vector<vertex_t> &ns = graph.neighborhood(s);
         if (ns.size() >= 2) {

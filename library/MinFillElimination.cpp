@@ -12,6 +12,10 @@ namespace {
 
 const std::size_t UNSET = std::numeric_limits<std::size_t>::max();
 
+std::uint64_t packed(std::size_t degree, std::uint32_t rank) {
+    return (static_cast<std::uint64_t>(degree) << 32) | rank;
+}
+
 // The number of entries common to two ascending ranges.
 std::size_t commonCount(std::vector<vertex_t>::const_iterator a, std::vector<vertex_t>::const_iterator aEnd,
                         std::vector<vertex_t>::const_iterator b, std::vector<vertex_t>::const_iterator bEnd) {
@@ -53,9 +57,12 @@ MinFillElimination::MinFillElimination(EliminationGraph &graph) : graph_(graph),
     outer_.resize(size);
     shared_.resize(size);
     key_.resize(size);
+    class_.assign(size, nullptr);
+    position_.assign(size, 0);
     isRemaining_.assign(size, 0);
     stamp_.assign(size, 0);
     touchedIn_.assign(size, 0);
+    inEliminated_.assign(size, 0);
     affected_.reserve(graph.vertexCount());
 }
 
@@ -94,9 +101,18 @@ void MinFillElimination::refresh(vertex_t v) {
     }
     const Key key = keyOf(v);
     if (key != key_[v]) {
-        remaining_.erase(key_[v]);
-        remaining_.insert(key);
-        key_[v] = key;
+        if (std::get<0>(key) == std::get<0>(key_[v]) && std::get<1>(key) == std::get<1>(key_[v])) {
+            // Same class, new degree.
+            FillClass &same = *class_[v];
+            if (same.tree) {
+                same.tree->erase(packed(std::get<2>(key_[v]), std::get<3>(key_[v])));
+                same.tree->insert(packed(std::get<2>(key), std::get<3>(key)));
+            }
+            key_[v] = key;
+        } else {
+            unfile(v);
+            file(v, key);
+        }
     }
     if (stamp_[v] != 0) {
         const std::size_t degree = graph_.degree(v);
@@ -144,33 +160,59 @@ void MinFillElimination::offer(vertex_t v, std::size_t value) {
     }
 }
 
-bool MinFillElimination::poolEmpty() const {
-    if (!late_.empty()) {
-        return false;
+void MinFillElimination::file(vertex_t v, const Key &key) {
+    FillClass &target = classes_[ClassKey(std::get<0>(key), std::get<1>(key))];
+    key_[v] = key;
+    class_[v] = &target;
+    position_[v] = target.members.size();
+    target.members.push_back(v);
+    if (target.tree) {
+        target.tree->insert(packed(std::get<2>(key), std::get<3>(key)));
     }
+}
+
+void MinFillElimination::unfile(vertex_t v) {
+    FillClass &source = *class_[v];
+    const Key &key = key_[v];
+    if (source.tree) {
+        source.tree->erase(packed(std::get<2>(key), std::get<3>(key)));
+    }
+    const vertex_t last = source.members.back();
+    source.members[position_[v]] = last;
+    position_[last] = position_[v];
+    source.members.pop_back();
+    class_[v] = nullptr;
+    if (source.members.empty()) {
+        classes_.erase(ClassKey(std::get<0>(key), std::get<1>(key)));
+    }
+}
+
+MinFillElimination::FillClass *MinFillElimination::snapshotClass() {
     if (!snapshotOpen_) {
-        return true;
+        return nullptr;
     }
-    const auto it = remaining_.lower_bound(Key(snapshotFill_, 0, 0, 0));
-    return it == remaining_.end() || std::get<0>(*it) != snapshotFill_ || std::get<1>(*it) != 0;
+    const auto it = classes_.find(ClassKey(snapshotFill_, 0));
+    return it == classes_.end() ? nullptr : &it->second;
+}
+
+bool MinFillElimination::poolEmpty() {
+    return late_.empty() && snapshotClass() == nullptr;
 }
 
 vertex_t MinFillElimination::choose() {
     const std::size_t lateLeast = late_.empty() ? UNSET : late_.begin()->first.first;
     std::size_t snapshotLeast = UNSET;
-    if (snapshotOpen_) {
-        const auto it = remaining_.lower_bound(Key(snapshotFill_, 0, 0, 0));
-        if (it != remaining_.end() && std::get<0>(*it) == snapshotFill_ && std::get<1>(*it) == 0) {
-            snapshotLeast = std::get<2>(*it);
-        }
+    FillClass *snapshot = snapshotClass();
+    if (snapshot != nullptr) {
+        snapshotLeast = static_cast<std::size_t>(*snapshot->tree->begin() >> 32);
     }
     const std::size_t least = std::min(lateLeast, snapshotLeast);
     const std::size_t lateCount = lateLeast == least ? late_.order_of_key(LateKey(least + 1, 0)) : 0;
     std::size_t snapshotEnd = 0;
     std::size_t snapshotCount = 0;
     if (snapshotLeast == least) {
-        snapshotEnd = remaining_.order_of_key(Key(snapshotFill_, 0, least + 1, 0));
-        snapshotCount = snapshotEnd - remaining_.order_of_key(Key(snapshotFill_, 0, least, 0));
+        snapshotEnd = snapshot->tree->order_of_key(packed(least + 1, 0));
+        snapshotCount = snapshotEnd;
     }
     const int r = std::rand();
     const std::size_t position = static_cast<std::size_t>(r) % (lateCount + snapshotCount);
@@ -178,11 +220,20 @@ vertex_t MinFillElimination::choose() {
         return late_.find_by_order(position)->second;
     }
     // The snapshot follows in descending rank.
-    const Key &key = *remaining_.find_by_order(snapshotEnd - 1 - (position - lateCount));
-    return graph_.byRank()[std::get<3>(key)];
+    const std::uint64_t key = *snapshot->tree->find_by_order(snapshotEnd - 1 - (position - lateCount));
+    return graph_.byRank()[static_cast<std::uint32_t>(key)];
 }
 
 void MinFillElimination::decompose(vertex_t s, vertex_t w) {
+    if (inEliminated_[w] == 0) {
+        // Beyond the neighbours only the common part is ever read.
+        std::vector<vertex_t> &common = shared_[w];
+        for (vertex_t v : graph_.neighborhood(w)) {
+            if (inEliminated_[v] != 0 && v != s)
+                common.push_back(v);
+        }
+        return;
+    }
     const std::vector<vertex_t> &first = graph_.neighborhood(s);
     const std::vector<vertex_t> &second = graph_.neighborhood(w);
     std::vector<vertex_t> &onlyFirst = gained_[w];
@@ -227,24 +278,30 @@ void MinFillElimination::run(std::vector<vertex_t> &target) {
     }
     for (vertex_t v : graph_.byRank()) {
         isRemaining_[v] = 1;
-        key_[v] = keyOf(v);
-        remaining_.insert(key_[v]);
+        file(v, keyOf(v));
     }
     for (std::size_t remainingCount = graph_.vertexCount(); remainingCount > 0; --remainingCount) {
         if (poolEmpty()) {
             // Offering every remaining vertex leaves exactly the class of least value.
             closeSnapshot();
-            poolFill_ = std::get<0>(*remaining_.begin());
+            poolFill_ = classes_.begin()->first.first;
             snapshotOpen_ = true;
             snapshotFill_ = poolFill_;
             ++snapshotNumber_;
+            FillClass &snapshot = classes_.begin()->second;
+            if (!snapshot.tree) {
+                snapshot.tree = std::make_unique<DegreeTree>();
+                for (vertex_t v : snapshot.members) {
+                    snapshot.tree->insert(packed(graph_.degree(v), graph_.rank(v)));
+                }
+            }
         }
         const vertex_t s = choose();
         if (stamp_[s] != 0) {
             late_.erase(LateKey(lateDegree_[s], ~stamp_[s]));
             stamp_[s] = 0;
         }
-        remaining_.erase(key_[s]);
+        unfile(s);
         isRemaining_[s] = 0;
         marks_[s] = 4;
         affected_.clear();
@@ -260,6 +317,8 @@ void MinFillElimination::run(std::vector<vertex_t> &target) {
                 refresh(o);
             }
         } else {
+            for (vertex_t x : ns)
+                inEliminated_[x] = 1;
             for (vertex_t o : ns) {
                 if (o == s)
                     continue;
@@ -323,7 +382,10 @@ void MinFillElimination::run(std::vector<vertex_t> &target) {
                 if (marks_[w] != 2)
                     continue;
                 std::size_t g = fill_[w];
-                if (outer_[w].empty() || g == 0) {
+                const bool noOuter = inEliminated_[w] != 0
+                                         ? outer_[w].empty()
+                                         : graph_.neighborhood(w).size() == shared_[w].size();
+                if (noOuter || g == 0) {
                     offer(w, 0);
                     fill_[w] = 0;
                 } else {
@@ -340,8 +402,10 @@ void MinFillElimination::run(std::vector<vertex_t> &target) {
                 }
                 refresh(w);
             }
-            for (vertex_t x : ns)
+            for (vertex_t x : ns) {
                 clearScratch(x);
+                inEliminated_[x] = 0;
+            }
             for (vertex_t w : affected_) {
                 if (marks_[w] == 2) {
                     clearScratch(w);

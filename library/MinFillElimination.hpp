@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -38,8 +40,20 @@ public:
 
 private:
     using Key = std::tuple<std::size_t, std::uint32_t, std::size_t, std::uint32_t>; // fill, sub, degree, rank
-    using RemainingTree = __gnu_pbds::tree<Key, __gnu_pbds::null_type, std::less<Key>, __gnu_pbds::rb_tree_tag,
-                                           __gnu_pbds::tree_order_statistics_node_update>;
+    using ClassKey = std::pair<std::size_t, std::uint32_t>;                          // fill, sub
+    // (degree << 32 | rank) of the members of one class.
+    using DegreeTree = __gnu_pbds::tree<std::uint64_t, __gnu_pbds::null_type, std::less<std::uint64_t>,
+                                        __gnu_pbds::rb_tree_tag, __gnu_pbds::tree_order_statistics_node_update>;
+    // The remaining vertices filed under one key. Most classes are only ever
+    // counted; a class gets its ordered tree when a snapshot first opens on it
+    // and keeps it from then on.
+    struct FillClass {
+        std::vector<vertex_t> members; // unordered
+        std::unique_ptr<DegreeTree> tree;
+    };
+    void file(vertex_t v, const Key &key);
+    void unfile(vertex_t v);
+    FillClass *snapshotClass();
     using LateKey = std::pair<std::size_t, std::uint64_t>; // degree, ~insertion stamp
     using LateTree = __gnu_pbds::tree<LateKey, vertex_t, std::less<LateKey>, __gnu_pbds::rb_tree_tag,
                                       __gnu_pbds::tree_order_statistics_node_update>;
@@ -50,7 +64,7 @@ private:
     void offer(vertex_t v, std::size_t value);
     void clearPool();
     void closeSnapshot();
-    bool poolEmpty() const;
+    bool poolEmpty();
     vertex_t choose();
     void decompose(vertex_t s, vertex_t w);
     void clearScratch(vertex_t v);
@@ -59,12 +73,15 @@ private:
     EliminationGraph &graph_;
     std::vector<std::size_t> fill_;
     std::vector<unsigned char> marks_;
+    std::vector<unsigned char> inEliminated_; // member of the closed neighbourhood being eliminated
     std::vector<std::vector<vertex_t>> gained_, outer_, shared_;
     std::vector<vertex_t> affected_;
     std::vector<vertex_t> merged_;
 
-    RemainingTree remaining_;
-    std::vector<Key> key_;       // each remaining vertex's key in remaining_
+    std::map<ClassKey, FillClass> classes_;
+    std::vector<Key> key_;          // each remaining vertex's key
+    std::vector<FillClass *> class_; // and the class it is filed in
+    std::vector<std::size_t> position_; // its place among the class members
     std::vector<char> isRemaining_;
     LateTree late_;
     std::vector<std::uint64_t> stamp_; // insertion stamp of a member of late_, 0 when not a member
