@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 #include "Helpers.hpp"
@@ -17,8 +18,7 @@ std::uint64_t packed(std::size_t degree, std::uint32_t rank) {
 }
 
 // The number of entries common to two ascending ranges.
-std::size_t commonCount(std::vector<vertex_t>::const_iterator a, std::vector<vertex_t>::const_iterator aEnd,
-                        std::vector<vertex_t>::const_iterator b, std::vector<vertex_t>::const_iterator bEnd) {
+template <typename A, typename B> std::size_t commonCount(A a, A aEnd, B b, B bEnd) {
     std::size_t count = 0;
     while (a != aEnd && b != bEnd) {
         if (*a < *b) {
@@ -53,9 +53,9 @@ MinFillElimination::MinFillElimination(EliminationGraph &graph) : graph_(graph),
     const std::size_t size = static_cast<std::size_t>(graph.largestId()) + 1;
     fill_.assign(size, 0);
     marks_.assign(size, 0);
-    gained_.resize(size);
-    outer_.resize(size);
-    shared_.resize(size);
+    gainedAt_.resize(size);
+    outerAt_.resize(size);
+    sharedAt_.resize(size);
     key_.resize(size);
     class_.assign(size, nullptr);
     position_.assign(size, 0);
@@ -63,6 +63,9 @@ MinFillElimination::MinFillElimination(EliminationGraph &graph) : graph_(graph),
     stamp_.assign(size, 0);
     touchedIn_.assign(size, 0);
     inEliminated_.assign(size, 0);
+    place_.assign(size, 0);
+    gainedBitsAt_.assign(size, 0);
+    sharedBitsAt_.assign(size, 0);
     affected_.reserve(graph.vertexCount());
 }
 
@@ -225,50 +228,101 @@ vertex_t MinFillElimination::choose() {
 }
 
 void MinFillElimination::decompose(vertex_t s, vertex_t w) {
+    const std::vector<vertex_t> &second = graph_.neighborhood(w);
+    sharedAt_[w].begin = static_cast<std::uint32_t>(sharedArena_.size());
     if (inEliminated_[w] == 0) {
         // Beyond the neighbours only the common part is ever read.
-        std::vector<vertex_t> &common = shared_[w];
-        for (vertex_t v : graph_.neighborhood(w)) {
+        for (vertex_t v : second) {
             if (inEliminated_[v] != 0 && v != s)
-                common.push_back(v);
+                sharedArena_.push_back(v);
         }
+        sharedAt_[w].end = static_cast<std::uint32_t>(sharedArena_.size());
+        gainedAt_[w] = Span();
+        outerAt_[w] = Span();
+        sharedBitsAt_[w] = bitsOf(of(sharedArena_, sharedAt_[w]));
         return;
     }
     const std::vector<vertex_t> &first = graph_.neighborhood(s);
-    const std::vector<vertex_t> &second = graph_.neighborhood(w);
-    std::vector<vertex_t> &onlyFirst = gained_[w];
-    std::vector<vertex_t> &onlySecond = outer_[w];
-    std::vector<vertex_t> &common = shared_[w];
+    gainedAt_[w].begin = static_cast<std::uint32_t>(gainedArena_.size());
+    outerAt_[w].begin = static_cast<std::uint32_t>(outerArena_.size());
     auto a = first.begin();
     auto b = second.begin();
     while (a != first.end() && b != second.end()) {
         if (*a < *b) {
             if (*a != s)
-                onlyFirst.push_back(*a);
+                gainedArena_.push_back(*a);
             ++a;
         } else if (*b < *a) {
             if (*b != s)
-                onlySecond.push_back(*b);
+                outerArena_.push_back(*b);
             ++b;
         } else {
             if (*a != s)
-                common.push_back(*a);
+                sharedArena_.push_back(*a);
             ++a;
             ++b;
         }
     }
     for (; a != first.end(); ++a)
         if (*a != s)
-            onlyFirst.push_back(*a);
+            gainedArena_.push_back(*a);
     for (; b != second.end(); ++b)
         if (*b != s)
-            onlySecond.push_back(*b);
+            outerArena_.push_back(*b);
+    gainedAt_[w].end = static_cast<std::uint32_t>(gainedArena_.size());
+    outerAt_[w].end = static_cast<std::uint32_t>(outerArena_.size());
+    sharedAt_[w].end = static_cast<std::uint32_t>(sharedArena_.size());
+    sharedBitsAt_[w] = bitsOf(of(sharedArena_, sharedAt_[w]));
+    gainedBitsAt_[w] = bitsOf(of(gainedArena_, gainedAt_[w]));
 }
 
-void MinFillElimination::clearScratch(vertex_t v) {
-    gained_[v].clear();
-    outer_[v].clear();
-    shared_[v].clear();
+std::uint32_t MinFillElimination::bitsOf(const Range &members) {
+    if (words_ == 0) {
+        return 0;
+    }
+    const std::uint32_t at = static_cast<std::uint32_t>(bits_.size());
+    bits_.resize(bits_.size() + words_, 0);
+    for (vertex_t v : members) {
+        const std::uint32_t place = place_[v];
+        bits_[at + place / 64] |= std::uint64_t(1) << (place % 64);
+    }
+    return at;
+}
+
+std::size_t MinFillElimination::madePairs(vertex_t c, const Range &common, std::size_t i,
+                                          std::uint32_t commonBits) const {
+    if (words_ == 0) {
+        const Range made = of(gainedArena_, gainedAt_[c]);
+        return commonCount(common.begin() + static_cast<std::ptrdiff_t>(i) + 1, common.end(), made.begin(),
+                           made.end());
+    }
+    // The members of common after c are those at higher places.
+    const std::uint64_t *gained = bits_.data() + gainedBitsAt_[c];
+    const std::uint64_t *members = bits_.data() + commonBits;
+    const std::uint32_t place = place_[c];
+    std::size_t word = place / 64;
+    const unsigned shift = place % 64;
+    const std::uint64_t above = shift == 63 ? 0 : ~std::uint64_t(0) << (shift + 1);
+    std::size_t count = static_cast<std::size_t>(__builtin_popcountll(gained[word] & members[word] & above));
+    for (++word; word < words_; ++word) {
+        count += static_cast<std::size_t>(__builtin_popcountll(gained[word] & members[word]));
+    }
+    return count;
+}
+
+std::size_t MinFillElimination::gainedInCommon(vertex_t o, vertex_t y) const {
+    const Range gained = of(gainedArena_, gainedAt_[o]);
+    if (words_ == 0) {
+        const Range common = of(sharedArena_, sharedAt_[y]);
+        return commonCount(gained.begin(), gained.end(), common.begin(), common.end());
+    }
+    const std::uint64_t *a = bits_.data() + gainedBitsAt_[o];
+    const std::uint64_t *b = bits_.data() + sharedBitsAt_[y];
+    std::size_t count = 0;
+    for (std::size_t word = 0; word < words_; ++word) {
+        count += static_cast<std::size_t>(__builtin_popcountll(a[word] & b[word]));
+    }
+    return count;
 }
 
 void MinFillElimination::run(std::vector<vertex_t> &target) {
@@ -317,8 +371,12 @@ void MinFillElimination::run(std::vector<vertex_t> &target) {
                 refresh(o);
             }
         } else {
-            for (vertex_t x : ns)
-                inEliminated_[x] = 1;
+            // Bit sets over the places in N[s] pay off while N[s] is small.
+            words_ = ns.size() <= 1024 ? (ns.size() + 63) / 64 : 0;
+            for (std::size_t place = 0; place < ns.size(); ++place) {
+                inEliminated_[ns[place]] = 1;
+                place_[ns[place]] = static_cast<std::uint32_t>(place);
+            }
             for (vertex_t o : ns) {
                 if (o == s)
                     continue;
@@ -337,17 +395,18 @@ void MinFillElimination::run(std::vector<vertex_t> &target) {
             for (vertex_t o : ns) {
                 if (o == s)
                     continue;
-                const std::vector<vertex_t> &gained = gained_[o];
-                const std::vector<vertex_t> &outer = outer_[o];
+                const Range gained = of(gainedArena_, gainedAt_[o]);
+                const Range outer = of(outerArena_, outerAt_[o]);
                 std::size_t g = fill_[o];
                 std::vector<vertex_t> &no = graph_.neighborhood(o);
                 if (gained.empty()) {
                     no.erase(std::lower_bound(no.begin(), no.end(), s));
                 } else if (gained.size() == 1) {
-                    replaceSorted(no, s, gained[0]);
+                    replaceSorted(no, s, *gained.begin());
                 } else {
                     merged_.clear();
-                    set_union(no, gained, s, merged_);
+                    filtered_set_union(no.begin(), no.end(), gained.begin(), gained.end(), s,
+                                       std::back_inserter(merged_));
                     no.swap(merged_);
                 }
                 if (g == 0 && gained.empty()) {
@@ -357,11 +416,9 @@ void MinFillElimination::run(std::vector<vertex_t> &target) {
                     offer(o, 0);
                     fill_[o] = 0;
                 } else if (gained.empty()) {
-                    const std::vector<vertex_t> &common = shared_[o];
+                    const Range common = of(sharedArena_, sharedAt_[o]);
                     for (std::size_t i = 0; i < common.size() && g > outer.size(); ++i) {
-                        const std::vector<vertex_t> &made = gained_[common[i]];
-                        g -= commonCount(common.begin() + static_cast<std::ptrdiff_t>(i) + 1, common.end(),
-                                         made.begin(), made.end());
+                        g -= madePairs(common.begin()[i], common, i, sharedBitsAt_[o]);
                     }
                     g -= outer.size();
                     marks_[o] = 0;
@@ -369,9 +426,7 @@ void MinFillElimination::run(std::vector<vertex_t> &target) {
                     fill_[o] = g;
                 } else {
                     for (vertex_t y : outer) {
-                        const std::vector<vertex_t> &common = shared_[y];
-                        g += gained.size() - 1 -
-                             commonCount(gained.begin(), gained.end(), common.begin(), common.end());
+                        g += gained.size() - 1 - gainedInCommon(o, y);
                     }
                     marks_[o] &= static_cast<unsigned char>(~1U);
                     fill_[o] = g;
@@ -383,17 +438,15 @@ void MinFillElimination::run(std::vector<vertex_t> &target) {
                     continue;
                 std::size_t g = fill_[w];
                 const bool noOuter = inEliminated_[w] != 0
-                                         ? outer_[w].empty()
-                                         : graph_.neighborhood(w).size() == shared_[w].size();
+                                         ? outerAt_[w].begin == outerAt_[w].end
+                                         : graph_.neighborhood(w).size() == sharedAt_[w].end - sharedAt_[w].begin;
                 if (noOuter || g == 0) {
                     offer(w, 0);
                     fill_[w] = 0;
                 } else {
-                    const std::vector<vertex_t> &common = shared_[w];
+                    const Range common = of(sharedArena_, sharedAt_[w]);
                     for (std::size_t i = 0; i < common.size(); ++i) {
-                        const std::vector<vertex_t> &made = gained_[common[i]];
-                        g -= commonCount(common.begin() + static_cast<std::ptrdiff_t>(i) + 1, common.end(),
-                                         made.begin(), made.end());
+                        g -= madePairs(common.begin()[i], common, i, sharedBitsAt_[w]);
                         if (g == 0)
                             break;
                     }
@@ -403,15 +456,17 @@ void MinFillElimination::run(std::vector<vertex_t> &target) {
                 refresh(w);
             }
             for (vertex_t x : ns) {
-                clearScratch(x);
                 inEliminated_[x] = 0;
             }
             for (vertex_t w : affected_) {
                 if (marks_[w] == 2) {
-                    clearScratch(w);
                     marks_[w] = 0;
                 }
             }
+            gainedArena_.clear();
+            outerArena_.clear();
+            sharedArena_.clear();
+            bits_.clear();
         }
         std::vector<vertex_t>().swap(ns);
         target.push_back(s);

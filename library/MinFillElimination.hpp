@@ -58,6 +58,23 @@ private:
     using LateTree = __gnu_pbds::tree<LateKey, vertex_t, std::less<LateKey>, __gnu_pbds::rb_tree_tag,
                                       __gnu_pbds::tree_order_statistics_node_update>;
 
+    // A vertex's part of one scratch arena.
+    struct Span {
+        std::uint32_t begin = 0;
+        std::uint32_t end = 0;
+    };
+    struct Range {
+        const vertex_t *first;
+        const vertex_t *last;
+        const vertex_t *begin() const { return first; }
+        const vertex_t *end() const { return last; }
+        std::size_t size() const { return static_cast<std::size_t>(last - first); }
+        bool empty() const { return first == last; }
+    };
+    static Range of(const std::vector<vertex_t> &arena, Span span) {
+        return Range{arena.data() + span.begin, arena.data() + span.end};
+    }
+
     Key keyOf(vertex_t v) const;
     void refresh(vertex_t v);
     bool inSnapshot(vertex_t v) const;
@@ -67,14 +84,28 @@ private:
     bool poolEmpty();
     vertex_t choose();
     void decompose(vertex_t s, vertex_t w);
-    void clearScratch(vertex_t v);
+    std::uint32_t bitsOf(const Range &members);
+    // Pairs of common that eliminating s makes adjacent, of c = common[i] with later members.
+    std::size_t madePairs(vertex_t c, const Range &common, std::size_t i, std::uint32_t commonBits) const;
+    // Vertices gained by neighbour o that y shares with N[s].
+    std::size_t gainedInCommon(vertex_t o, vertex_t y) const;
     std::size_t initialFill(vertex_t v);
 
     EliminationGraph &graph_;
     std::vector<std::size_t> fill_;
     std::vector<unsigned char> marks_;
     std::vector<unsigned char> inEliminated_; // member of the closed neighbourhood being eliminated
-    std::vector<std::vector<vertex_t>> gained_, outer_, shared_;
+    // Per elimination, for each vertex within distance two: what it gains,
+    // what only it has and what it shares with the eliminated neighbourhood
+    // (the last two without the eliminated vertex). Emptied after each one.
+    std::vector<vertex_t> gainedArena_, outerArena_, sharedArena_;
+    std::vector<Span> gainedAt_, outerAt_, sharedAt_;
+    // The same gained and shared lists as bit sets over places in N[s]
+    // (words_ words each, none when N[s] is large).
+    std::size_t words_ = 0;
+    std::vector<std::uint64_t> bits_;
+    std::vector<std::uint32_t> gainedBitsAt_, sharedBitsAt_;
+    std::vector<std::uint32_t> place_; // position in N[s] of its members
     std::vector<vertex_t> affected_;
     std::vector<vertex_t> merged_;
 
