@@ -3,14 +3,16 @@
 
 #include "Module.hpp"
 
-#include "ITreeDecomposition.hpp"
-#include "NamedMultiHypergraph.hpp"
-
 #include <memory>
 #include <string>
 #include <vector>
 
 class Application;
+
+namespace quarn {
+template <typename VertexNameType, typename EdgeNameType> class NamedMultiHypergraph;
+class ITreeDecomposition;
+} // namespace quarn
 
 // The module kind of the BDD variable orderings, registered on the choice "o".
 class Ordering : public Module {
