@@ -1,5 +1,7 @@
 #include "ordering/MaxBagOrdering.hpp"
 
+#include "ITreeDecomposition.hpp"
+#include "NamedMultiHypergraph.hpp"
 #include "Label.hpp"
 
 #include <iostream>

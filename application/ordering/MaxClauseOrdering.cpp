@@ -1,5 +1,7 @@
 #include "ordering/MaxClauseOrdering.hpp"
 
+#include "Hyperedge.hpp"
+#include "NamedMultiHypergraph.hpp"
 #include <algorithm>
 #include <iostream>
 #include <limits>

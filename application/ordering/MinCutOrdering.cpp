@@ -1,5 +1,6 @@
 #include "ordering/MinCutOrdering.hpp"
 
+#include "NamedMultiHypergraph.hpp"
 #include "Application.hpp"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "solver/bdd/qsat/QSatDNFEDMSolver.hpp"
 
+#include "NamedMultiHypergraph.hpp"
 #include "AbortException.hpp"
 #include "Application.hpp"
 #include "Printer.hpp"
