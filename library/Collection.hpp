@@ -11,9 +11,9 @@ template <typename T> class Collection {
 public:
     Collection() = default;
 
-    Collection(const Iterator<T>& begin, const Iterator<T>& end) : begin_(begin), end_(end) {}
+    Collection(const Iterator<T> &begin, const Iterator<T> &end) : begin_(begin), end_(end) {}
 
-    Collection(const IteratorBase<T>& begin, const IteratorBase<T>& end) : begin_(begin), end_(end) {}
+    Collection(const IteratorBase<T> &begin, const IteratorBase<T> &end) : begin_(begin), end_(end) {}
 
     Iterator<T> begin() const { return begin_; }
 

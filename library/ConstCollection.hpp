@@ -21,10 +21,10 @@ template <typename T> class ConstCollection {
 public:
     ConstCollection() = default;
 
-    ConstCollection(const ConstIterator<T>& begin, const ConstIterator<T>& end, std::size_t size)
+    ConstCollection(const ConstIterator<T> &begin, const ConstIterator<T> &end, std::size_t size)
         : begin_(begin), end_(end), size_(size) {}
 
-    ConstCollection(const ConstIteratorBase<T>& begin, const ConstIteratorBase<T>& end, std::size_t size)
+    ConstCollection(const ConstIteratorBase<T> &begin, const ConstIteratorBase<T> &end, std::size_t size)
         : begin_(begin), end_(end), size_(size) {}
 
     ConstIterator<T> begin() const { return begin_; }
@@ -34,7 +34,7 @@ public:
     std::size_t size() const { return size_; }
 
     // Linear in the position; iterate to visit every element.
-    const T& operator[](index_t position) const {
+    const T &operator[](index_t position) const {
         ConstIterator<T> it(begin_);
         for (index_t i = 0; i < position; ++i) {
             ++it;
@@ -43,12 +43,12 @@ public:
     }
 
     // A view of the vector: nothing is copied.
-    template <typename Alloc> static ConstCollection<T> getInstance(const std::vector<T, Alloc>& values) {
+    template <typename Alloc> static ConstCollection<T> getInstance(const std::vector<T, Alloc> &values) {
         using Wrapper = ConstIteratorWrapper<typename std::vector<T, Alloc>::const_iterator, T>;
         return ConstCollection<T>(Wrapper(values.cbegin()), Wrapper(values.cend()), values.size());
     }
 
-    template <typename Alloc> static ConstCollection<T> getInstance(const VectorAdapter<T, Alloc>& adapter) {
+    template <typename Alloc> static ConstCollection<T> getInstance(const VectorAdapter<T, Alloc> &adapter) {
         using It = typename std::vector<T, Alloc>::const_iterator;
         using Position = VectorAdapterConstIteratorWrapper<It, T, Alloc>;
         using Wrapper = ConstIteratorWrapper<Position, T>;

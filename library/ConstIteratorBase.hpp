@@ -8,14 +8,14 @@ template <typename T> class ConstIteratorBase {
 public:
     virtual ~ConstIteratorBase() = default;
 
-    virtual ConstIteratorBase<T>& operator++() = 0;
-    virtual const T* operator->() const = 0;
-    virtual const T& operator*() const = 0;
-    virtual bool operator==(const ConstIteratorBase<T>& other) const = 0;
-    virtual bool operator!=(const ConstIteratorBase<T>& other) const = 0;
+    virtual ConstIteratorBase<T> &operator++() = 0;
+    virtual const T *operator->() const = 0;
+    virtual const T &operator*() const = 0;
+    virtual bool operator==(const ConstIteratorBase<T> &other) const = 0;
+    virtual bool operator!=(const ConstIteratorBase<T> &other) const = 0;
 
     // A new heap copy owned by the caller.
-    virtual ConstIteratorBase<T>* clone() const = 0;
+    virtual ConstIteratorBase<T> *clone() const = 0;
 };
 
 } // namespace quarn

@@ -7,9 +7,9 @@ namespace quarn {
 
 namespace {
 
-const char* const RANGE_CHECK = "vector::_M_range_check";
+const char *const RANGE_CHECK = "vector::_M_range_check";
 
-const Hyperedge& member(const std::vector<Hyperedge>& hyperedges, const std::vector<std::size_t>& positions,
+const Hyperedge &member(const std::vector<Hyperedge> &hyperedges, const std::vector<std::size_t> &positions,
                         std::size_t index) {
     if (index >= positions.size() || positions[index] >= hyperedges.size()) {
         throw std::out_of_range(RANGE_CHECK);
@@ -19,7 +19,7 @@ const Hyperedge& member(const std::vector<Hyperedge>& hyperedges, const std::vec
 
 // Merge walk: true when every vertex of the ascending hyperedge list occurs
 // in the ascending allowed list.
-bool isSubset(const std::vector<vertex_t>& hyperedge, const std::vector<vertex_t>& allowed) {
+bool isSubset(const std::vector<vertex_t> &hyperedge, const std::vector<vertex_t> &allowed) {
     auto a = allowed.begin();
     auto b = hyperedge.begin();
     while (b != hyperedge.end()) {
@@ -38,18 +38,21 @@ bool isSubset(const std::vector<vertex_t>& hyperedge, const std::vector<vertex_t
 
 using HyperedgeIterator = FilteredHyperedgeCollection::FilteredHyperedgeCollectionConstIterator;
 
-HyperedgeIterator::FilteredHyperedgeCollectionConstIterator(const FilteredHyperedgeCollection& collection, std::size_t index)
+HyperedgeIterator::FilteredHyperedgeCollectionConstIterator(const FilteredHyperedgeCollection &collection,
+                                                            std::size_t index)
     : hyperedges_(collection.hyperedges_), positions_(collection.positions_), index_(index) {}
 
-HyperedgeIterator::FilteredHyperedgeCollectionConstIterator(FilteredHyperedgeCollectionConstIterator&& other) noexcept
-    : hyperedges_(std::move(other.hyperedges_)), positions_(std::move(other.positions_)), index_(other.index_) {}
+HyperedgeIterator::FilteredHyperedgeCollectionConstIterator(
+    FilteredHyperedgeCollectionConstIterator &&other) noexcept
+    : hyperedges_(std::move(other.hyperedges_)), positions_(std::move(other.positions_)),
+      index_(other.index_) {}
 
-HyperedgeIterator& HyperedgeIterator::operator++() {
+HyperedgeIterator &HyperedgeIterator::operator++() {
     ++index_;
     return *this;
 }
 
-HyperedgeIterator& HyperedgeIterator::operator--() {
+HyperedgeIterator &HyperedgeIterator::operator--() {
     --index_;
     return *this;
 }
@@ -66,65 +69,70 @@ HyperedgeIterator HyperedgeIterator::operator--(int) {
     return old;
 }
 
-HyperedgeIterator& HyperedgeIterator::operator+=(std::size_t n) {
+HyperedgeIterator &HyperedgeIterator::operator+=(std::size_t n) {
     index_ += n;
     return *this;
 }
 
-HyperedgeIterator& HyperedgeIterator::operator-=(std::size_t n) {
+HyperedgeIterator &HyperedgeIterator::operator-=(std::size_t n) {
     index_ -= n;
     return *this;
 }
 
-const Hyperedge& HyperedgeIterator::operator*() const { return member(*hyperedges_, *positions_, index_); }
+const Hyperedge &HyperedgeIterator::operator*() const { return member(*hyperedges_, *positions_, index_); }
 
-const Hyperedge* HyperedgeIterator::operator->() const { return &member(*hyperedges_, *positions_, index_); }
+const Hyperedge *HyperedgeIterator::operator->() const { return &member(*hyperedges_, *positions_, index_); }
 
-std::size_t HyperedgeIterator::operator-(const FilteredHyperedgeCollectionConstIterator& other) const {
+std::size_t HyperedgeIterator::operator-(const FilteredHyperedgeCollectionConstIterator &other) const {
     if (hyperedges_ != other.hyperedges_ || positions_ != other.positions_) {
-        throw std::logic_error("std::size_t quarn::FilteredHyperedgeCollection::FilteredHyperedgeCollectionConstIterator::"
-                               "operator-(const quarn::FilteredHyperedgeCollection::"
-                               "FilteredHyperedgeCollectionConstIterator &)");
+        throw std::logic_error(
+            "std::size_t quarn::FilteredHyperedgeCollection::FilteredHyperedgeCollectionConstIterator::"
+            "operator-(const quarn::FilteredHyperedgeCollection::"
+            "FilteredHyperedgeCollectionConstIterator &)");
     }
     return index_ - other.index_;
 }
 
-bool HyperedgeIterator::operator==(const FilteredHyperedgeCollectionConstIterator& other) const {
+bool HyperedgeIterator::operator==(const FilteredHyperedgeCollectionConstIterator &other) const {
     return hyperedges_ == other.hyperedges_ && positions_ == other.positions_ && index_ == other.index_;
 }
 
-bool HyperedgeIterator::operator!=(const FilteredHyperedgeCollectionConstIterator& other) const { return !(*this == other); }
+bool HyperedgeIterator::operator!=(const FilteredHyperedgeCollectionConstIterator &other) const {
+    return !(*this == other);
+}
 
 FilteredHyperedgeCollection::FilteredHyperedgeCollection()
     : hyperedges_(std::make_shared<std::vector<Hyperedge>>()),
       positions_(std::make_shared<std::vector<std::size_t>>()) {}
 
-FilteredHyperedgeCollection::FilteredHyperedgeCollection(const std::vector<Hyperedge>& hyperedges,
-                                                         const std::vector<std::size_t>& positions)
+FilteredHyperedgeCollection::FilteredHyperedgeCollection(const std::vector<Hyperedge> &hyperedges,
+                                                         const std::vector<std::size_t> &positions)
     : hyperedges_(std::make_shared<std::vector<Hyperedge>>(hyperedges)),
       positions_(std::make_shared<std::vector<std::size_t>>(positions)) {}
 
-FilteredHyperedgeCollection::FilteredHyperedgeCollection(std::vector<Hyperedge>&& hyperedges,
-                                                         std::vector<std::size_t>&& positions)
+FilteredHyperedgeCollection::FilteredHyperedgeCollection(std::vector<Hyperedge> &&hyperedges,
+                                                         std::vector<std::size_t> &&positions)
     : hyperedges_(std::make_shared<std::vector<Hyperedge>>(std::move(hyperedges))),
       positions_(std::make_shared<std::vector<std::size_t>>(std::move(positions))) {}
 
 FilteredHyperedgeCollection::FilteredHyperedgeCollection(std::shared_ptr<std::vector<Hyperedge>> hyperedges,
-                                                         const std::vector<std::size_t>& positions)
+                                                         const std::vector<std::size_t> &positions)
     : hyperedges_(std::move(hyperedges)), positions_(std::make_shared<std::vector<std::size_t>>(positions)) {}
 
 FilteredHyperedgeCollection::FilteredHyperedgeCollection(std::shared_ptr<std::vector<Hyperedge>> hyperedges,
-                                                         std::vector<std::size_t>&& positions)
+                                                         std::vector<std::size_t> &&positions)
     : hyperedges_(std::move(hyperedges)),
       positions_(std::make_shared<std::vector<std::size_t>>(std::move(positions))) {}
 
-FilteredHyperedgeCollection::FilteredHyperedgeCollection(const FilteredHyperedgeCollection& other)
-    : hyperedges_(other.hyperedges_), positions_(std::make_shared<std::vector<std::size_t>>(*other.positions_)) {}
+FilteredHyperedgeCollection::FilteredHyperedgeCollection(const FilteredHyperedgeCollection &other)
+    : hyperedges_(other.hyperedges_),
+      positions_(std::make_shared<std::vector<std::size_t>>(*other.positions_)) {}
 
-FilteredHyperedgeCollection::FilteredHyperedgeCollection(FilteredHyperedgeCollection&& other) noexcept
+FilteredHyperedgeCollection::FilteredHyperedgeCollection(FilteredHyperedgeCollection &&other) noexcept
     : hyperedges_(std::move(other.hyperedges_)), positions_(std::move(other.positions_)) {}
 
-FilteredHyperedgeCollection& FilteredHyperedgeCollection::operator=(const FilteredHyperedgeCollection& other) {
+FilteredHyperedgeCollection &
+FilteredHyperedgeCollection::operator=(const FilteredHyperedgeCollection &other) {
     if (this == &other) {
         return *this;
     }
@@ -139,7 +147,8 @@ FilteredHyperedgeCollection& FilteredHyperedgeCollection::operator=(const Filter
     return *this;
 }
 
-FilteredHyperedgeCollection& FilteredHyperedgeCollection::operator=(FilteredHyperedgeCollection&& other) noexcept {
+FilteredHyperedgeCollection &
+FilteredHyperedgeCollection::operator=(FilteredHyperedgeCollection &&other) noexcept {
     if (this != &other) {
         hyperedges_ = std::move(other.hyperedges_);
         positions_ = std::move(other.positions_);
@@ -151,11 +160,13 @@ std::size_t FilteredHyperedgeCollection::size() const { return positions_->size(
 
 HyperedgeIterator FilteredHyperedgeCollection::begin() const { return HyperedgeIterator(*this, 0); }
 
-HyperedgeIterator FilteredHyperedgeCollection::end() const { return HyperedgeIterator(*this, positions_->size()); }
+HyperedgeIterator FilteredHyperedgeCollection::end() const {
+    return HyperedgeIterator(*this, positions_->size());
+}
 
-void FilteredHyperedgeCollection::restrictTo(const std::vector<vertex_t>& vertices) {
-    std::vector<std::size_t>& positions = *positions_;
-    const std::vector<Hyperedge>& hyperedges = *hyperedges_;
+void FilteredHyperedgeCollection::restrictTo(const std::vector<vertex_t> &vertices) {
+    std::vector<std::size_t> &positions = *positions_;
+    const std::vector<Hyperedge> &hyperedges = *hyperedges_;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         if (isSubset(member(hyperedges, positions, i).sortedElements(), vertices)) {
@@ -165,11 +176,11 @@ void FilteredHyperedgeCollection::restrictTo(const std::vector<vertex_t>& vertic
     positions.resize(kept);
 }
 
-bool FilteredHyperedgeCollection::operator==(const FilteredHyperedgeCollection& other) const {
+bool FilteredHyperedgeCollection::operator==(const FilteredHyperedgeCollection &other) const {
     return hyperedges_ == other.hyperedges_ && positions_ == other.positions_;
 }
 
-bool FilteredHyperedgeCollection::operator!=(const FilteredHyperedgeCollection& other) const {
+bool FilteredHyperedgeCollection::operator!=(const FilteredHyperedgeCollection &other) const {
     return !(*this == other);
 }
 

@@ -22,34 +22,36 @@ public:
         using iterator_category = std::bidirectional_iterator_tag;
         using value_type = Hyperedge;
         using difference_type = std::ptrdiff_t;
-        using pointer = const Hyperedge*;
-        using reference = const Hyperedge&;
+        using pointer = const Hyperedge *;
+        using reference = const Hyperedge &;
 
         FilteredHyperedgeCollectionConstIterator() = default;
-        FilteredHyperedgeCollectionConstIterator(const FilteredHyperedgeCollection& collection, std::size_t index);
-        FilteredHyperedgeCollectionConstIterator(const FilteredHyperedgeCollectionConstIterator& other) = default;
-        FilteredHyperedgeCollectionConstIterator(FilteredHyperedgeCollectionConstIterator&& other) noexcept;
-        // Also serves rvalues: the source keeps its lists.
-        FilteredHyperedgeCollectionConstIterator& operator=(const FilteredHyperedgeCollectionConstIterator& other) =
+        FilteredHyperedgeCollectionConstIterator(const FilteredHyperedgeCollection &collection,
+                                                 std::size_t index);
+        FilteredHyperedgeCollectionConstIterator(const FilteredHyperedgeCollectionConstIterator &other) =
             default;
+        FilteredHyperedgeCollectionConstIterator(FilteredHyperedgeCollectionConstIterator &&other) noexcept;
+        // Also serves rvalues: the source keeps its lists.
+        FilteredHyperedgeCollectionConstIterator &
+        operator=(const FilteredHyperedgeCollectionConstIterator &other) = default;
         ~FilteredHyperedgeCollectionConstIterator() = default;
 
-        FilteredHyperedgeCollectionConstIterator& operator++();
-        FilteredHyperedgeCollectionConstIterator& operator--();
+        FilteredHyperedgeCollectionConstIterator &operator++();
+        FilteredHyperedgeCollectionConstIterator &operator--();
         FilteredHyperedgeCollectionConstIterator operator++(int);
         FilteredHyperedgeCollectionConstIterator operator--(int);
-        FilteredHyperedgeCollectionConstIterator& operator+=(std::size_t n);
-        FilteredHyperedgeCollectionConstIterator& operator-=(std::size_t n);
+        FilteredHyperedgeCollectionConstIterator &operator+=(std::size_t n);
+        FilteredHyperedgeCollectionConstIterator &operator-=(std::size_t n);
 
         // Both throw std::out_of_range for an index or position out of range.
-        const Hyperedge& operator*() const;
-        const Hyperedge* operator->() const;
+        const Hyperedge &operator*() const;
+        const Hyperedge *operator->() const;
 
         // Throws std::logic_error unless both view the same lists.
-        std::size_t operator-(const FilteredHyperedgeCollectionConstIterator& other) const;
+        std::size_t operator-(const FilteredHyperedgeCollectionConstIterator &other) const;
 
-        bool operator==(const FilteredHyperedgeCollectionConstIterator& other) const;
-        bool operator!=(const FilteredHyperedgeCollectionConstIterator& other) const;
+        bool operator==(const FilteredHyperedgeCollectionConstIterator &other) const;
+        bool operator!=(const FilteredHyperedgeCollectionConstIterator &other) const;
 
     private:
         std::shared_ptr<std::vector<Hyperedge>> hyperedges_;
@@ -58,16 +60,17 @@ public:
     };
 
     FilteredHyperedgeCollection();
-    FilteredHyperedgeCollection(const std::vector<Hyperedge>& hyperedges, const std::vector<std::size_t>& positions);
-    FilteredHyperedgeCollection(std::vector<Hyperedge>&& hyperedges, std::vector<std::size_t>&& positions);
+    FilteredHyperedgeCollection(const std::vector<Hyperedge> &hyperedges,
+                                const std::vector<std::size_t> &positions);
+    FilteredHyperedgeCollection(std::vector<Hyperedge> &&hyperedges, std::vector<std::size_t> &&positions);
     FilteredHyperedgeCollection(std::shared_ptr<std::vector<Hyperedge>> hyperedges,
-                                const std::vector<std::size_t>& positions);
+                                const std::vector<std::size_t> &positions);
     FilteredHyperedgeCollection(std::shared_ptr<std::vector<Hyperedge>> hyperedges,
-                                std::vector<std::size_t>&& positions);
-    FilteredHyperedgeCollection(const FilteredHyperedgeCollection& other);
-    FilteredHyperedgeCollection(FilteredHyperedgeCollection&& other) noexcept;
-    FilteredHyperedgeCollection& operator=(const FilteredHyperedgeCollection& other);
-    FilteredHyperedgeCollection& operator=(FilteredHyperedgeCollection&& other) noexcept;
+                                std::vector<std::size_t> &&positions);
+    FilteredHyperedgeCollection(const FilteredHyperedgeCollection &other);
+    FilteredHyperedgeCollection(FilteredHyperedgeCollection &&other) noexcept;
+    FilteredHyperedgeCollection &operator=(const FilteredHyperedgeCollection &other);
+    FilteredHyperedgeCollection &operator=(FilteredHyperedgeCollection &&other) noexcept;
     virtual ~FilteredHyperedgeCollection() = default;
 
     std::size_t size() const;
@@ -78,11 +81,11 @@ public:
     // Keeps the members whose vertices all lie in the allowed vertices, which
     // must be ascending. Throws std::out_of_range at a position outside the
     // hyperedge list, leaving the positions tested so far compacted.
-    void restrictTo(const std::vector<vertex_t>& vertices);
+    void restrictTo(const std::vector<vertex_t> &vertices);
 
     // Identity of the shared lists, not equality of their contents.
-    bool operator==(const FilteredHyperedgeCollection& other) const;
-    bool operator!=(const FilteredHyperedgeCollection& other) const;
+    bool operator==(const FilteredHyperedgeCollection &other) const;
+    bool operator!=(const FilteredHyperedgeCollection &other) const;
 
 private:
     std::shared_ptr<std::vector<Hyperedge>> hyperedges_;

@@ -4,7 +4,7 @@ namespace quarn {
 
 namespace {
 
-void appendUnlessExcluded(vertex_t vertex, vertex_t excluded, std::vector<vertex_t>& result) {
+void appendUnlessExcluded(vertex_t vertex, vertex_t excluded, std::vector<vertex_t> &result) {
     if (vertex != excluded) {
         result.push_back(vertex);
     }
@@ -12,8 +12,8 @@ void appendUnlessExcluded(vertex_t vertex, vertex_t excluded, std::vector<vertex
 
 // Appends the rest of a list; when its first entry is above excluded, all of
 // it is, and no entry needs a test.
-void appendRest(const std::vector<vertex_t>& list, std::size_t index, vertex_t excluded,
-                std::vector<vertex_t>& result) {
+void appendRest(const std::vector<vertex_t> &list, std::size_t index, vertex_t excluded,
+                std::vector<vertex_t> &result) {
     if (index < list.size() && list[index] > excluded) {
         result.insert(result.end(), list.begin() + static_cast<std::ptrdiff_t>(index), list.end());
         return;
@@ -25,8 +25,8 @@ void appendRest(const std::vector<vertex_t>& list, std::size_t index, vertex_t e
 
 } // namespace
 
-void set_union(const std::vector<vertex_t>& first, const std::vector<vertex_t>& second, vertex_t excluded,
-               std::vector<vertex_t>& result) {
+void set_union(const std::vector<vertex_t> &first, const std::vector<vertex_t> &second, vertex_t excluded,
+               std::vector<vertex_t> &result) {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < first.size() && j < second.size()) {
@@ -43,8 +43,8 @@ void set_union(const std::vector<vertex_t>& first, const std::vector<vertex_t>& 
     appendRest(second, j, excluded, result);
 }
 
-void set_intersection(const std::vector<vertex_t>& first, const std::vector<vertex_t>& second,
-                      std::vector<vertex_t>& result) {
+void set_intersection(const std::vector<vertex_t> &first, const std::vector<vertex_t> &second,
+                      std::vector<vertex_t> &result) {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < first.size() && j < second.size()) {
@@ -60,8 +60,8 @@ void set_intersection(const std::vector<vertex_t>& first, const std::vector<vert
     }
 }
 
-void set_difference(const std::vector<vertex_t>& first, const std::vector<vertex_t>& second,
-                    std::vector<vertex_t>& result) {
+void set_difference(const std::vector<vertex_t> &first, const std::vector<vertex_t> &second,
+                    std::vector<vertex_t> &result) {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < first.size() && j < second.size()) {
@@ -77,8 +77,8 @@ void set_difference(const std::vector<vertex_t>& first, const std::vector<vertex
     result.insert(result.end(), first.begin() + static_cast<std::ptrdiff_t>(i), first.end());
 }
 
-std::tuple<std::size_t, std::size_t, std::size_t> analyze_sets(const std::vector<vertex_t>& first,
-                                                               const std::vector<vertex_t>& second) {
+std::tuple<std::size_t, std::size_t, std::size_t> analyze_sets(const std::vector<vertex_t> &first,
+                                                               const std::vector<vertex_t> &second) {
     std::size_t onlyFirst = 0;
     std::size_t both = 0;
     std::size_t onlySecond = 0;
@@ -102,19 +102,19 @@ std::tuple<std::size_t, std::size_t, std::size_t> analyze_sets(const std::vector
     return std::make_tuple(onlyFirst, both, onlySecond);
 }
 
-std::pair<std::size_t, std::size_t> compute_symmetric_difference_sizes(const std::vector<vertex_t>& first,
-                                                                       const std::vector<vertex_t>& second) {
+std::pair<std::size_t, std::size_t> compute_symmetric_difference_sizes(const std::vector<vertex_t> &first,
+                                                                       const std::vector<vertex_t> &second) {
     const auto counts = analyze_sets(first, second);
     return std::make_pair(std::get<0>(counts), std::get<2>(counts));
 }
 
-void print(bool value, std::ostream& stream) { stream << (value ? "true" : "false"); }
+void print(bool value, std::ostream &stream) { stream << (value ? "true" : "false"); }
 
-void print(const std::string& text, std::ostream& stream) { stream << '"' << text << '"'; }
+void print(const std::string &text, std::ostream &stream) { stream << '"' << text << '"'; }
 
-void print(const char* text, std::ostream& stream) { print(std::string(text), stream); }
+void print(const char *text, std::ostream &stream) { print(std::string(text), stream); }
 
-void print(const Hyperedge& hyperedge, std::ostream& stream) {
+void print(const Hyperedge &hyperedge, std::ostream &stream) {
     stream << "Hyperedge " << hyperedge.id() << ": std::vector ";
     if (hyperedge.empty()) {
         stream << "<EMPTY>";
@@ -132,14 +132,14 @@ void print(const Hyperedge& hyperedge, std::ostream& stream) {
     stream << " ] (SIZE: " << hyperedge.size() << ")";
 }
 
-void print(const FilteredHyperedgeCollection& collection, std::ostream& stream) {
-    for (const Hyperedge& hyperedge : collection) {
+void print(const FilteredHyperedgeCollection &collection, std::ostream &stream) {
+    for (const Hyperedge &hyperedge : collection) {
         print(hyperedge, stream);
         stream << std::endl;
     }
 }
 
-std::ostream& operator<<(std::ostream& stream, const FilteredHyperedgeCollection& collection) {
+std::ostream &operator<<(std::ostream &stream, const FilteredHyperedgeCollection &collection) {
     print(collection, stream);
     return stream;
 }

@@ -15,13 +15,13 @@ Hyperedge::Hyperedge(id_t id, vertex_t vertex1, vertex_t vertex2)
     computeSortedElements();
 }
 
-Hyperedge::Hyperedge(id_t id, const std::vector<vertex_t>& elements)
+Hyperedge::Hyperedge(id_t id, const std::vector<vertex_t> &elements)
     : writable_(true), id_(id), elements_(std::make_shared<std::vector<vertex_t>>(elements)),
       sortedElements_(std::make_shared<std::vector<vertex_t>>()) {
     computeSortedElements();
 }
 
-Hyperedge::Hyperedge(id_t id, std::vector<vertex_t>&& elements)
+Hyperedge::Hyperedge(id_t id, std::vector<vertex_t> &&elements)
     : writable_(true), id_(id), elements_(std::make_shared<std::vector<vertex_t>>(std::move(elements))),
       sortedElements_(std::make_shared<std::vector<vertex_t>>()) {
     elements.clear();
@@ -29,7 +29,7 @@ Hyperedge::Hyperedge(id_t id, std::vector<vertex_t>&& elements)
     computeSortedElements();
 }
 
-Hyperedge::Hyperedge(id_t id, const ConstCollection<vertex_t>& elements)
+Hyperedge::Hyperedge(id_t id, const ConstCollection<vertex_t> &elements)
     : writable_(true), id_(id), elements_(std::make_shared<std::vector<vertex_t>>()),
       sortedElements_(std::make_shared<std::vector<vertex_t>>()) {
     elements_->reserve(elements.size());
@@ -42,14 +42,14 @@ Hyperedge::Hyperedge(id_t id, const ConstCollection<vertex_t>& elements)
     computeSortedElements();
 }
 
-Hyperedge::Hyperedge(const Hyperedge& other)
+Hyperedge::Hyperedge(const Hyperedge &other)
     : writable_(false), id_(other.id_), elements_(other.elements_), sortedElements_(other.sortedElements_) {}
 
-Hyperedge::Hyperedge(Hyperedge&& other) noexcept
+Hyperedge::Hyperedge(Hyperedge &&other) noexcept
     : writable_(other.writable_), id_(other.id_), elements_(std::move(other.elements_)),
       sortedElements_(std::move(other.sortedElements_)) {}
 
-Hyperedge& Hyperedge::operator=(const Hyperedge& other) {
+Hyperedge &Hyperedge::operator=(const Hyperedge &other) {
     if (this != &other) {
         elements_ = other.elements_;
         sortedElements_ = other.sortedElements_;
@@ -59,7 +59,7 @@ Hyperedge& Hyperedge::operator=(const Hyperedge& other) {
     return *this;
 }
 
-Hyperedge& Hyperedge::operator=(Hyperedge&& other) noexcept {
+Hyperedge &Hyperedge::operator=(Hyperedge &&other) noexcept {
     if (this != &other) {
         id_ = other.id_;
         writable_ = other.writable_;
@@ -70,8 +70,8 @@ Hyperedge& Hyperedge::operator=(Hyperedge&& other) noexcept {
 }
 
 void Hyperedge::computeSortedElements() {
-    const std::vector<vertex_t>& elements = *elements_;
-    std::vector<vertex_t>& sorted = *sortedElements_;
+    const std::vector<vertex_t> &elements = *elements_;
+    std::vector<vertex_t> &sorted = *sortedElements_;
     sorted.reserve(elements.size());
     switch (elements.size()) {
     case 0:
@@ -111,26 +111,26 @@ void Hyperedge::erase(vertex_t vertex) {
     }
 }
 
-const vertex_t& Hyperedge::operator[](std::size_t index) const {
+const vertex_t &Hyperedge::operator[](std::size_t index) const {
     if (index >= elements_->size()) {
         throw std::out_of_range("vector::_M_range_check");
     }
     return (*elements_)[index];
 }
 
-bool Hyperedge::operator<(const Hyperedge& other) const {
+bool Hyperedge::operator<(const Hyperedge &other) const {
     if (*elements_ != *other.elements_) {
         return *elements_ < *other.elements_;
     }
     return id_ < other.id_;
 }
 
-bool Hyperedge::operator>(const Hyperedge& other) const { return other < *this; }
+bool Hyperedge::operator>(const Hyperedge &other) const { return other < *this; }
 
-bool Hyperedge::operator==(const Hyperedge& other) const {
+bool Hyperedge::operator==(const Hyperedge &other) const {
     return id_ == other.id_ && *elements_ == *other.elements_;
 }
 
-bool Hyperedge::operator!=(const Hyperedge& other) const { return !(*this == other); }
+bool Hyperedge::operator!=(const Hyperedge &other) const { return !(*this == other); }
 
 } // namespace quarn

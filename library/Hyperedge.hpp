@@ -17,23 +17,23 @@ namespace quarn {
 class Hyperedge {
 public:
     Hyperedge(id_t id, vertex_t vertex1, vertex_t vertex2);
-    Hyperedge(id_t id, const std::vector<vertex_t>& elements);
-    Hyperedge(id_t id, std::vector<vertex_t>&& elements);
-    Hyperedge(id_t id, const ConstCollection<vertex_t>& elements);
+    Hyperedge(id_t id, const std::vector<vertex_t> &elements);
+    Hyperedge(id_t id, std::vector<vertex_t> &&elements);
+    Hyperedge(id_t id, const ConstCollection<vertex_t> &elements);
 
-    Hyperedge(const Hyperedge& other);
-    Hyperedge(Hyperedge&& other) noexcept;
-    Hyperedge& operator=(const Hyperedge& other);
-    Hyperedge& operator=(Hyperedge&& other) noexcept;
+    Hyperedge(const Hyperedge &other);
+    Hyperedge(Hyperedge &&other) noexcept;
+    Hyperedge &operator=(const Hyperedge &other);
+    Hyperedge &operator=(Hyperedge &&other) noexcept;
     ~Hyperedge() = default;
 
     id_t id() const { return id_; }
 
     void setId(id_t id) { id_ = id; }
 
-    const std::vector<vertex_t>& elements() const { return *elements_; }
+    const std::vector<vertex_t> &elements() const { return *elements_; }
 
-    const std::vector<vertex_t>& sortedElements() const { return *sortedElements_; }
+    const std::vector<vertex_t> &sortedElements() const { return *sortedElements_; }
 
     bool empty() const { return elements_->empty(); }
 
@@ -49,15 +49,15 @@ public:
     std::vector<vertex_t>::const_iterator end() const { return elements_->cend(); }
 
     // Throws std::out_of_range when the index is not below size().
-    const vertex_t& operator[](std::size_t index) const;
+    const vertex_t &operator[](std::size_t index) const;
 
     // Lexicographic on the given-order lists; the id decides between equal lists.
-    bool operator<(const Hyperedge& other) const;
-    bool operator>(const Hyperedge& other) const;
+    bool operator<(const Hyperedge &other) const;
+    bool operator>(const Hyperedge &other) const;
 
     // Equal ids and equal given-order lists.
-    bool operator==(const Hyperedge& other) const;
-    bool operator!=(const Hyperedge& other) const;
+    bool operator==(const Hyperedge &other) const;
+    bool operator!=(const Hyperedge &other) const;
 
 private:
     bool writable_; // false while the lists may be shared with another hyperedge

@@ -11,12 +11,12 @@ namespace quarn {
 class IGraph : public virtual IHypergraph {
 public:
     virtual ConstCollection<edge_t> edges() const = 0;
-    virtual const edge_t& edgeAtPosition(index_t position) const = 0;
+    virtual const edge_t &edgeAtPosition(index_t position) const = 0;
     // The edges containing the vertex.
     virtual ConstCollection<edge_t> edges(vertex_t vertex) const = 0;
-    virtual const edge_t& edgeAtPosition(index_t position, vertex_t vertex) const = 0;
+    virtual const edge_t &edgeAtPosition(index_t position, vertex_t vertex) const = 0;
 
-    IGraph* clone() const override = 0;
+    IGraph *clone() const override = 0;
 };
 
 } // namespace quarn

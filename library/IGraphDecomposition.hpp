@@ -21,7 +21,7 @@ public:
     virtual std::size_t minimumBagSize() const = 0;
     virtual std::size_t maximumBagSize() const = 0;
 
-    IGraphDecomposition* clone() const override = 0;
+    IGraphDecomposition *clone() const override = 0;
 };
 
 } // namespace quarn

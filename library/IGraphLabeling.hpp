@@ -17,20 +17,20 @@ public:
     virtual std::size_t edgeLabelCount() const = 0;
     virtual bool isLabeledVertex(vertex_t vertex) const = 0;
     virtual bool isLabeledEdge(id_t edgeId) const = 0;
-    virtual const ILabel& vertexLabel(vertex_t vertex) const = 0;
-    virtual const ILabel& edgeLabel(id_t edgeId) const = 0;
+    virtual const ILabel &vertexLabel(vertex_t vertex) const = 0;
+    virtual const ILabel &edgeLabel(id_t edgeId) const = 0;
     // The labeling takes ownership of the label.
-    virtual void setVertexLabel(vertex_t vertex, ILabel* label) = 0;
-    virtual void setEdgeLabel(id_t edgeId, ILabel* label) = 0;
+    virtual void setVertexLabel(vertex_t vertex, ILabel *label) = 0;
+    virtual void setEdgeLabel(id_t edgeId, ILabel *label) = 0;
     virtual void swapVertexLabels(vertex_t vertex1, vertex_t vertex2) = 0;
     virtual void swapEdgeLabels(id_t edgeId1, id_t edgeId2) = 0;
     // The caller owns the returned label.
-    virtual ILabel* transferVertexLabel(vertex_t vertex) = 0;
-    virtual ILabel* transferEdgeLabel(id_t edgeId) = 0;
+    virtual ILabel *transferVertexLabel(vertex_t vertex) = 0;
+    virtual ILabel *transferEdgeLabel(id_t edgeId) = 0;
     virtual void removeVertexLabel(vertex_t vertex) = 0;
     virtual void removeEdgeLabel(id_t edgeId) = 0;
     // A new copy with copies of all labels.
-    virtual IGraphLabeling* clone() const = 0;
+    virtual IGraphLabeling *clone() const = 0;
     virtual void clear() = 0;
 };
 

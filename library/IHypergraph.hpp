@@ -8,7 +8,7 @@ namespace quarn {
 // A hypergraph without repeated hyperedges.
 class IHypergraph : public virtual IMultiHypergraph {
 public:
-    IHypergraph* clone() const override = 0;
+    IHypergraph *clone() const override = 0;
 };
 
 } // namespace quarn

@@ -17,13 +17,13 @@ public:
 
     virtual std::size_t labelCount() const = 0;
     virtual ConstCollection<std::string> labelNames() const = 0;
-    virtual const std::string& labelNameAtPosition(index_t position) const = 0;
-    virtual ILabel& label(const std::string& name) = 0;
-    virtual const ILabel& label(const std::string& name) const = 0;
+    virtual const std::string &labelNameAtPosition(index_t position) const = 0;
+    virtual ILabel &label(const std::string &name) = 0;
+    virtual const ILabel &label(const std::string &name) const = 0;
     // The collection takes ownership of the label.
-    virtual void setLabel(const std::string& name, ILabel* label) = 0;
-    virtual void removeLabel(const std::string& name) = 0;
-    virtual ILabelCollection* clone() const = 0;
+    virtual void setLabel(const std::string &name, ILabel *label) = 0;
+    virtual void removeLabel(const std::string &name) = 0;
+    virtual ILabelCollection *clone() const = 0;
 };
 
 } // namespace quarn

@@ -9,7 +9,7 @@ namespace quarn {
 // A graph with named labelings.
 class ILabeledGraph : public virtual IGraph, public virtual ILabeledHypergraph {
 public:
-    ILabeledGraph* clone() const override = 0;
+    ILabeledGraph *clone() const override = 0;
 };
 
 } // namespace quarn

@@ -10,7 +10,7 @@ namespace quarn {
 // multi-hypergraph part and its labelings.
 class ILabeledMultiGraph : public virtual IMultiGraph, public virtual ILabeledMultiHypergraph {
 public:
-    ILabeledMultiGraph* clone() const override = 0;
+    ILabeledMultiGraph *clone() const override = 0;
 };
 
 } // namespace quarn

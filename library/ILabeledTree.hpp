@@ -9,7 +9,7 @@ namespace quarn {
 // A tree with named labelings.
 class ILabeledTree : public virtual ILabeledGraph, public virtual ITree {
 public:
-    ILabeledTree* clone() const override = 0;
+    ILabeledTree *clone() const override = 0;
 };
 
 } // namespace quarn

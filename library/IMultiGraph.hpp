@@ -8,7 +8,7 @@ namespace quarn {
 // A multigraph. Only a parameter type of assignments, which read its multi-hypergraph part.
 class IMultiGraph : public virtual IMultiHypergraph {
 public:
-    IMultiGraph* clone() const override = 0;
+    IMultiGraph *clone() const override = 0;
 };
 
 } // namespace quarn

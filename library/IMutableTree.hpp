@@ -21,8 +21,8 @@ public:
     virtual vertex_t addParent(vertex_t node) = 0;
     virtual void setParent(vertex_t node, vertex_t parent) = 0;
 
-    IMutableTree* clone() const override = 0;
-    virtual IMutableTree& operator=(const ITree& other) = 0;
+    IMutableTree *clone() const override = 0;
+    virtual IMutableTree &operator=(const ITree &other) = 0;
 };
 
 } // namespace quarn

@@ -34,7 +34,7 @@ public:
     virtual vertex_t child(vertex_t node, index_t position) const = 0;
     virtual bool isChild(vertex_t node, vertex_t child) const = 0;
 
-    ITree* clone() const override = 0;
+    ITree *clone() const override = 0;
 };
 
 } // namespace quarn

@@ -38,8 +38,9 @@ public:
     virtual std::size_t forgottenVertexCount(vertex_t node, vertex_t child) const = 0;
     virtual ConstCollection<vertex_t> forgottenVertices(vertex_t node) const = 0;
     virtual ConstCollection<vertex_t> forgottenVertices(vertex_t node, vertex_t child) const = 0;
-    virtual void copyForgottenVerticesTo(std::vector<vertex_t>& target, vertex_t node) const = 0;
-    virtual void copyForgottenVerticesTo(std::vector<vertex_t>& target, vertex_t node, vertex_t child) const = 0;
+    virtual void copyForgottenVerticesTo(std::vector<vertex_t> &target, vertex_t node) const = 0;
+    virtual void copyForgottenVerticesTo(std::vector<vertex_t> &target, vertex_t node,
+                                         vertex_t child) const = 0;
     virtual vertex_t forgottenVertex(vertex_t node, index_t position) const = 0;
     virtual vertex_t forgottenVertex(vertex_t node, index_t position, vertex_t child) const = 0;
     virtual bool isForgottenVertex(vertex_t node, vertex_t vertex) const = 0;
@@ -50,8 +51,9 @@ public:
     virtual std::size_t introducedVertexCount(vertex_t node, vertex_t child) const = 0;
     virtual ConstCollection<vertex_t> introducedVertices(vertex_t node) const = 0;
     virtual ConstCollection<vertex_t> introducedVertices(vertex_t node, vertex_t child) const = 0;
-    virtual void copyIntroducedVerticesTo(std::vector<vertex_t>& target, vertex_t node) const = 0;
-    virtual void copyIntroducedVerticesTo(std::vector<vertex_t>& target, vertex_t node, vertex_t child) const = 0;
+    virtual void copyIntroducedVerticesTo(std::vector<vertex_t> &target, vertex_t node) const = 0;
+    virtual void copyIntroducedVerticesTo(std::vector<vertex_t> &target, vertex_t node,
+                                          vertex_t child) const = 0;
     virtual vertex_t introducedVertex(vertex_t node, index_t position) const = 0;
     virtual vertex_t introducedVertex(vertex_t node, index_t position, vertex_t child) const = 0;
     virtual bool isIntroducedVertex(vertex_t node, vertex_t vertex) const = 0;
@@ -62,14 +64,15 @@ public:
     virtual std::size_t rememberedVertexCount(vertex_t node, vertex_t child) const = 0;
     virtual ConstCollection<vertex_t> rememberedVertices(vertex_t node) const = 0;
     virtual ConstCollection<vertex_t> rememberedVertices(vertex_t node, vertex_t child) const = 0;
-    virtual void copyRememberedVerticesTo(std::vector<vertex_t>& target, vertex_t node) const = 0;
-    virtual void copyRememberedVerticesTo(std::vector<vertex_t>& target, vertex_t node, vertex_t child) const = 0;
+    virtual void copyRememberedVerticesTo(std::vector<vertex_t> &target, vertex_t node) const = 0;
+    virtual void copyRememberedVerticesTo(std::vector<vertex_t> &target, vertex_t node,
+                                          vertex_t child) const = 0;
     virtual vertex_t rememberedVertex(vertex_t node, index_t position) const = 0;
     virtual vertex_t rememberedVertex(vertex_t node, index_t position, vertex_t child) const = 0;
     virtual bool isRememberedVertex(vertex_t node, vertex_t vertex) const = 0;
     virtual bool isRememberedVertex(vertex_t node, vertex_t vertex, vertex_t child) const = 0;
 
-    ITreeDecomposition* clone() const override = 0;
+    ITreeDecomposition *clone() const override = 0;
 };
 
 } // namespace quarn

@@ -11,9 +11,9 @@ public:
     using ConstIteratorBase<T>::operator->;
     using ConstIteratorBase<T>::operator*;
 
-    virtual T* operator->() = 0;
-    virtual T& operator*() = 0;
-    IteratorBase<T>* clone() const override = 0;
+    virtual T *operator->() = 0;
+    virtual T &operator*() = 0;
+    IteratorBase<T> *clone() const override = 0;
 };
 
 } // namespace quarn

@@ -16,44 +16,44 @@ public:
     using iterator_category = std::forward_iterator_tag;
     using value_type = T;
     using difference_type = std::int64_t;
-    using pointer = T*;
-    using reference = T&;
+    using pointer = T *;
+    using reference = T &;
 
-    explicit IteratorWrapper(const It& iterator) : iterator_(iterator) {}
+    explicit IteratorWrapper(const It &iterator) : iterator_(iterator) {}
 
-    IteratorWrapper<It, T>& operator++() override {
+    IteratorWrapper<It, T> &operator++() override {
         ++iterator_;
         return *this;
     }
 
-    const T* operator->() const override { return &*iterator_; }
+    const T *operator->() const override { return &*iterator_; }
 
-    const T& operator*() const override { return *iterator_; }
+    const T &operator*() const override { return *iterator_; }
 
-    bool operator==(const ConstIteratorBase<T>& other) const override {
-        const IteratorWrapper<It, T>* same = sameKind(other);
+    bool operator==(const ConstIteratorBase<T> &other) const override {
+        const IteratorWrapper<It, T> *same = sameKind(other);
         return same != nullptr && iterator_ == same->iterator_;
     }
 
-    bool operator!=(const ConstIteratorBase<T>& other) const override {
-        const IteratorWrapper<It, T>* same = sameKind(other);
+    bool operator!=(const ConstIteratorBase<T> &other) const override {
+        const IteratorWrapper<It, T> *same = sameKind(other);
         return same != nullptr && !(iterator_ == same->iterator_);
     }
 
-    T* operator->() override { return &*iterator_; }
+    T *operator->() override { return &*iterator_; }
 
-    T& operator*() override { return *iterator_; }
+    T &operator*() override { return *iterator_; }
 
-    IteratorWrapper<It, T>* clone() const override { return new IteratorWrapper<It, T>(iterator_); }
+    IteratorWrapper<It, T> *clone() const override { return new IteratorWrapper<It, T>(iterator_); }
 
 private:
     It iterator_;
 
-    const IteratorWrapper<It, T>* sameKind(const ConstIteratorBase<T>& other) const {
+    const IteratorWrapper<It, T> *sameKind(const ConstIteratorBase<T> &other) const {
         if (typeid(other) != typeid(*this)) {
             return nullptr;
         }
-        return dynamic_cast<const IteratorWrapper<It, T>*>(&other);
+        return dynamic_cast<const IteratorWrapper<It, T> *>(&other);
     }
 };
 

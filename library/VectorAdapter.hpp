@@ -15,11 +15,11 @@ public:
 
     virtual ~VectorAdapter() = default;
 
-    std::vector<T, Alloc>& values() { return *values_; }
+    std::vector<T, Alloc> &values() { return *values_; }
 
-    const std::vector<T, Alloc>& values() const { return *values_; }
+    const std::vector<T, Alloc> &values() const { return *values_; }
 
-    const std::shared_ptr<std::vector<T, Alloc>>& sharedValues() const { return values_; }
+    const std::shared_ptr<std::vector<T, Alloc>> &sharedValues() const { return values_; }
 
 private:
     std::shared_ptr<std::vector<T, Alloc>> values_;

@@ -14,13 +14,13 @@ namespace quarn {
 template <typename It, typename T, typename Alloc = std::allocator<T>>
 class VectorAdapterConstIteratorWrapper : public virtual ConstIteratorWrapper<It, T> {
 public:
-    VectorAdapterConstIteratorWrapper(const It& iterator, std::shared_ptr<const std::vector<T, Alloc>> values)
+    VectorAdapterConstIteratorWrapper(const It &iterator, std::shared_ptr<const std::vector<T, Alloc>> values)
         : ConstIteratorWrapper<It, T>(iterator), values_(std::move(values)) {}
 
-    VectorAdapterConstIteratorWrapper(const VectorAdapterConstIteratorWrapper& other)
+    VectorAdapterConstIteratorWrapper(const VectorAdapterConstIteratorWrapper &other)
         : ConstIteratorBase<T>(), ConstIteratorWrapper<It, T>(other.iterator_), values_(other.values_) {}
 
-    VectorAdapterConstIteratorWrapper& operator=(const VectorAdapterConstIteratorWrapper& other) {
+    VectorAdapterConstIteratorWrapper &operator=(const VectorAdapterConstIteratorWrapper &other) {
         this->iterator_ = other.iterator_;
         values_ = other.values_;
         return *this;
@@ -29,7 +29,9 @@ public:
     ~VectorAdapterConstIteratorWrapper() override = default;
 
     // A clone must keep its share of the vector.
-    VectorAdapterConstIteratorWrapper* clone() const override { return new VectorAdapterConstIteratorWrapper(*this); }
+    VectorAdapterConstIteratorWrapper *clone() const override {
+        return new VectorAdapterConstIteratorWrapper(*this);
+    }
 
 private:
     std::shared_ptr<const std::vector<T, Alloc>> values_;

@@ -116,8 +116,8 @@ TEST_F(ComputationTest, JoinPairsChildrenAndUnitesSplitVariables) {
     Computation::split(app_, *a, x_, 1);  // a: 2 children
     Computation::split(app_, *b, y_, 1);  // b: 2 children
     Computation::split(app_, *b, v_, 1);  // b: 4 children
-    b->getChildren().pop_back();          // keep three; the removed one is ours to delete
-    std::unique_ptr<Computation> removed(Computation::copy(*a));
+    std::unique_ptr<Computation> removed(b->getChildren().back()); // keep three
+    b->getChildren().pop_back();
 
     auto conj = [](const BDD& p, const BDD& q) { return p & q; };
     std::unique_ptr<Computation> r(Computation::apply(app_, *a, *b, conj));

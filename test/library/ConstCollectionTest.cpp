@@ -24,23 +24,23 @@ using quarn::ConstIteratorWrapper;
 using quarn::vertex_t;
 
 // An answer made on demand: the adapter and its maker are gone on return.
-ConstCollection<vertex_t> madeOnDemand(const std::vector<vertex_t>& values) {
+ConstCollection<vertex_t> madeOnDemand(const std::vector<vertex_t> &values) {
     quarn::VectorAdapter<vertex_t> adapter;
     adapter.values() = values;
     return ConstCollection<vertex_t>::getInstance(adapter);
 }
 
-std::vector<vertex_t> toVector(const ConstCollection<vertex_t>& collection) {
+std::vector<vertex_t> toVector(const ConstCollection<vertex_t> &collection) {
     return std::vector<vertex_t>(collection.begin(), collection.end());
 }
 
 TEST(ConstCollection, ViewAndSharedFormsIterateTheirValues) {
     const std::vector<std::vector<vertex_t>> cases = {{}, {7}, {1, 2, 3}, {5, 4, 4, 9}};
-    for (const auto& values : cases) {
+    for (const auto &values : cases) {
         SCOPED_TRACE(::testing::PrintToString(values));
         const ConstCollection<vertex_t> view = ConstCollection<vertex_t>::getInstance(values);
         const ConstCollection<vertex_t> shared = madeOnDemand(values);
-        for (const ConstCollection<vertex_t>* collection : {&view, &shared}) {
+        for (const ConstCollection<vertex_t> *collection : {&view, &shared}) {
             EXPECT_EQ(collection->size(), values.size());
             EXPECT_EQ(toVector(*collection), values);
             EXPECT_EQ(toVector(*collection), values); // a second walk gives the same
@@ -72,10 +72,37 @@ TEST(ConstCollection, SharedFormOutlivesItsMakerAndItsCollection) {
     EXPECT_EQ(seen, (std::vector<vertex_t>{3, 1, 2}));
 }
 
+// Connected components: a shared collection of shared collections, read
+// after every maker is gone.
+TEST(ConstCollection, NestedSharedCollectionsOutliveTheirMakers) {
+    ConstCollection<ConstCollection<vertex_t>> components;
+    {
+        quarn::VectorAdapter<ConstCollection<vertex_t>> adapter;
+        adapter.values().push_back(madeOnDemand({1, 2}));
+        adapter.values().push_back(madeOnDemand({}));
+        adapter.values().push_back(madeOnDemand({7}));
+        components = ConstCollection<ConstCollection<vertex_t>>::getInstance(adapter);
+    }
+    ASSERT_EQ(components.size(), 3u);
+    EXPECT_EQ(toVector(components[0]), (std::vector<vertex_t>{1, 2}));
+    EXPECT_EQ(components[1].size(), 0u);
+    EXPECT_EQ(toVector(components[2]), (std::vector<vertex_t>{7}));
+    const ConstCollection<vertex_t> last = components[2];
+    components = ConstCollection<ConstCollection<vertex_t>>();
+    EXPECT_EQ(*last.begin(), 7u);
+
+    quarn::VectorAdapter<quarn::index_t> positions;
+    positions.values() = {4, 0};
+    const auto chosen = ConstCollection<quarn::index_t>::getInstance(positions);
+    EXPECT_EQ(chosen[0], 4u);
+    EXPECT_EQ(chosen[1], 0u);
+}
+
 TEST(ConstCollection, CollectionOfHyperedgesAndStrings) {
     quarn::VectorAdapter<quarn::Hyperedge> hyperedges;
     hyperedges.values().emplace_back(4, 1, 2);
-    const ConstCollection<quarn::Hyperedge> edges = ConstCollection<quarn::Hyperedge>::getInstance(hyperedges);
+    const ConstCollection<quarn::Hyperedge> edges =
+        ConstCollection<quarn::Hyperedge>::getInstance(hyperedges);
     EXPECT_EQ(edges.begin()->id(), 4u);
     quarn::VectorAdapter<std::string> names;
     names.values() = {"Bag", "level"};
@@ -111,7 +138,7 @@ TEST(ConstIterator, StandardAlgorithmsCopyAndAssignHandles) {
         handles.push_back(it);
     }
     std::sort(handles.begin(), handles.end(),
-              [](const ConstIterator<vertex_t>& a, const ConstIterator<vertex_t>& b) { return *a > *b; });
+              [](const ConstIterator<vertex_t> &a, const ConstIterator<vertex_t> &b) { return *a > *b; });
     ASSERT_EQ(handles.size(), 5u);
     EXPECT_EQ(*handles.front(), 9u);
     EXPECT_EQ(*handles.back(), 1u);

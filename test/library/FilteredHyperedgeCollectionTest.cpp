@@ -17,7 +17,7 @@ using quarn::vertex_t;
 using Positions = std::vector<std::size_t>;
 using Vertices = std::vector<vertex_t>;
 
-std::vector<quarn::id_t> ids(const FilteredHyperedgeCollection& collection) {
+std::vector<quarn::id_t> ids(const FilteredHyperedgeCollection &collection) {
     std::vector<quarn::id_t> result;
     for (auto it = collection.begin(); it != collection.end(); ++it) {
         result.push_back(it->id());
@@ -25,25 +25,26 @@ std::vector<quarn::id_t> ids(const FilteredHyperedgeCollection& collection) {
     return result;
 }
 
-void expectThrowsRange(const std::function<void()>& call) {
+void expectThrowsRange(const std::function<void()> &call) {
     try {
         call();
         ADD_FAILURE() << "no exception";
-    } catch (const std::out_of_range& e) {
+    } catch (const std::out_of_range &e) {
         EXPECT_STREQ(e.what(), "vector::_M_range_check");
     }
 }
 
-const char* const DISTANCE_TEXT = "std::size_t quarn::FilteredHyperedgeCollection::FilteredHyperedgeCollectionConstIterator::"
-                                  "operator-(const quarn::FilteredHyperedgeCollection::"
-                                  "FilteredHyperedgeCollectionConstIterator &)";
+const char *const DISTANCE_TEXT =
+    "std::size_t quarn::FilteredHyperedgeCollection::FilteredHyperedgeCollectionConstIterator::"
+    "operator-(const quarn::FilteredHyperedgeCollection::"
+    "FilteredHyperedgeCollectionConstIterator &)";
 
 class FilteredHyperedgeCollectionTest : public ::testing::Test {
 protected:
     // Ids 1..4 at positions 0..3.
     std::shared_ptr<std::vector<Hyperedge>> hyperedges_ = std::make_shared<std::vector<Hyperedge>>(
-        std::vector<Hyperedge>{Hyperedge(1, Vertices{1, 2}), Hyperedge(2, Vertices{3}), Hyperedge(3, Vertices{}),
-                               Hyperedge(4, Vertices{2, 4, 1})});
+        std::vector<Hyperedge>{Hyperedge(1, Vertices{1, 2}), Hyperedge(2, Vertices{3}),
+                               Hyperedge(3, Vertices{}), Hyperedge(4, Vertices{2, 4, 1})});
 };
 
 TEST_F(FilteredHyperedgeCollectionTest, ConstructorsViewTheGivenPositions) {
@@ -82,7 +83,7 @@ TEST_F(FilteredHyperedgeCollectionTest, RestrictToKeepsSubsetsInOrder) {
         {{2, 3}, {0, 3}, {}},
         {{0, 4}, {1, 2}, {3}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.allowed) + " " + ::testing::PrintToString(c.positions));
         FilteredHyperedgeCollection collection(hyperedges_, c.positions);
         collection.restrictTo(c.allowed);
@@ -114,7 +115,7 @@ TEST_F(FilteredHyperedgeCollectionTest, AssignmentCopiesIntoOwnPositionList) {
     EXPECT_EQ(ids(target), (std::vector<quarn::id_t>{4, 3}));
     EXPECT_TRUE(target != source);
     EXPECT_EQ(earlier->id(), 4u); // earlier iterators see the new positions
-    FilteredHyperedgeCollection& self = target;
+    FilteredHyperedgeCollection &self = target;
     target = self;
     EXPECT_EQ(ids(target), (std::vector<quarn::id_t>{4, 3}));
 }
@@ -167,7 +168,7 @@ TEST_F(FilteredHyperedgeCollectionTest, IteratorStepsAndDistances) {
     try {
         (void)(copy.end() - collection.begin());
         ADD_FAILURE() << "no exception";
-    } catch (const std::logic_error& e) {
+    } catch (const std::logic_error &e) {
         EXPECT_STREQ(e.what(), DISTANCE_TEXT);
     }
 }

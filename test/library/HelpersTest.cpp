@@ -21,7 +21,7 @@ using Vertices = std::vector<vertex_t>;
 // Every set function appends to a prefilled result and keeps what was there.
 const Vertices PREFIX = {99, 0};
 
-Vertices withPrefix(const Vertices& tail) {
+Vertices withPrefix(const Vertices &tail) {
     Vertices result = PREFIX;
     result.insert(result.end(), tail.begin(), tail.end());
     return result;
@@ -45,23 +45,23 @@ TEST(Helpers, SetUnionLeavesOutExcluded) {
         {{1, 2, 3, 9}, {5}, 9, {1, 2, 3, 5}},
         {{1, 0xFFFFFFFFu}, {0x80000000u}, 0, {1, 0x80000000u, 0xFFFFFFFFu}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.first) + " " + ::testing::PrintToString(c.second) + " without " +
-                     std::to_string(c.excluded));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.first) + " " + ::testing::PrintToString(c.second) +
+                     " without " + std::to_string(c.excluded));
         Vertices result = PREFIX;
         quarn::set_union(c.first, c.second, c.excluded, result);
         EXPECT_EQ(result, withPrefix(c.expected));
 
         Vertices written = PREFIX;
-        quarn::filtered_set_union(c.first.begin(), c.first.end(), c.second.begin(), c.second.end(), c.excluded,
-                                  std::back_inserter(written));
+        quarn::filtered_set_union(c.first.begin(), c.first.end(), c.second.begin(), c.second.end(),
+                                  c.excluded, std::back_inserter(written));
         EXPECT_EQ(written, withPrefix(c.expected));
     }
     Vertices written;
     const Vertices first = {1, 4};
     const Vertices second = {2, 4};
-    auto end = quarn::filtered_set_union(first.begin(), first.end(), second.begin(), second.end(), vertex_t(1),
-                                         std::back_inserter(written));
+    auto end = quarn::filtered_set_union(first.begin(), first.end(), second.begin(), second.end(),
+                                         vertex_t(1), std::back_inserter(written));
     *end = 7;
     EXPECT_EQ(written, (Vertices{2, 4, 7}));
 }
@@ -83,7 +83,7 @@ TEST(Helpers, IntersectionDifferenceAndCounts) {
         {{5, 6}, {1, 2}, {}, {5, 6}, std::make_tuple(2, 0, 2)},
         {{2, 2}, {2, 2, 2}, {2, 2}, {}, std::make_tuple(0, 2, 1)},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.first) + " " + ::testing::PrintToString(c.second));
         Vertices intersection = PREFIX;
         quarn::set_intersection(c.first, c.second, intersection);

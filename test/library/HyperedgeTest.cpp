@@ -15,14 +15,15 @@ using quarn::Hyperedge;
 using quarn::vertex_t;
 using Vertices = std::vector<vertex_t>;
 
-void expectLists(const Hyperedge& hyperedge, const Vertices& elements, const Vertices& sorted) {
+void expectLists(const Hyperedge &hyperedge, const Vertices &elements, const Vertices &sorted) {
     EXPECT_EQ(hyperedge.elements(), elements);
     EXPECT_EQ(hyperedge.sortedElements(), sorted);
     EXPECT_EQ(hyperedge.size(), elements.size());
     EXPECT_EQ(hyperedge.empty(), elements.empty());
     EXPECT_EQ(Vertices(hyperedge.begin(), hyperedge.end()), elements);
     for (vertex_t v = 0; v < 12; ++v) {
-        EXPECT_EQ(hyperedge.containsVertex(v), std::find(sorted.begin(), sorted.end(), v) != sorted.end()) << v;
+        EXPECT_EQ(hyperedge.containsVertex(v), std::find(sorted.begin(), sorted.end(), v) != sorted.end())
+            << v;
     }
 }
 
@@ -34,14 +35,15 @@ TEST(Hyperedge, ConstructorsKeepOrderAndSortDistinctVertices) {
     const std::vector<Case> cases = {
         {{}, {}}, {{6}, {6}}, {{3, 3}, {3}}, {{9, 2}, {2, 9}}, {{4, 2, 4, 1}, {1, 2, 4}}, {{5, 5, 5}, {5}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.elements));
         expectLists(Hyperedge(1, c.elements), c.elements, c.sorted);
         Vertices moved = c.elements;
         const Hyperedge fromRvalue(2, std::move(moved));
         EXPECT_TRUE(moved.empty());
         expectLists(fromRvalue, c.elements, c.sorted);
-        expectLists(Hyperedge(3, quarn::ConstCollection<vertex_t>::getInstance(c.elements)), c.elements, c.sorted);
+        expectLists(Hyperedge(3, quarn::ConstCollection<vertex_t>::getInstance(c.elements)), c.elements,
+                    c.sorted);
         if (c.elements.size() == 2) {
             expectLists(Hyperedge(4, c.elements[0], c.elements[1]), c.elements, c.sorted);
         }
@@ -93,7 +95,7 @@ TEST(Hyperedge, CopyOnChangeKeepsCopiesIndependent) {
 TEST(Hyperedge, CopiesInAVectorStayIndependent) {
     std::vector<Hyperedge> stored = {Hyperedge(1, Vertices{1, 2}), Hyperedge(2, Vertices{2, 3})};
     std::vector<Hyperedge> copies = stored;
-    for (Hyperedge& h : copies) {
+    for (Hyperedge &h : copies) {
         h.erase(2);
     }
     EXPECT_EQ(stored[0].elements(), (Vertices{1, 2}));
@@ -103,7 +105,7 @@ TEST(Hyperedge, CopiesInAVectorStayIndependent) {
 
 TEST(Hyperedge, MoveTakesListsAndSetIdKeepsThem) {
     Hyperedge a(3, Vertices{5, 6});
-    const vertex_t* storage = a.elements().data();
+    const vertex_t *storage = a.elements().data();
     Hyperedge b(std::move(a));
     EXPECT_EQ(b.elements().data(), storage);
     Hyperedge c(4, 1, 2);
@@ -125,7 +127,7 @@ TEST(Hyperedge, IndexIsBoundsChecked) {
         try {
             hyperedge[index];
             ADD_FAILURE() << "no exception at " << index;
-        } catch (const std::out_of_range& e) {
+        } catch (const std::out_of_range &e) {
             EXPECT_STREQ(e.what(), "vector::_M_range_check");
         }
     }
@@ -146,8 +148,9 @@ TEST(Hyperedge, OrderAndEquality) {
         {Hyperedge(1, Vertices{}), Hyperedge(9, Vertices{0}), true, false},
         {Hyperedge(1, Vertices{3, 0xFFFFFFFFu}), Hyperedge(1, Vertices{4}), true, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.a.elements()) + " vs " + ::testing::PrintToString(c.b.elements()));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.a.elements()) + " vs " +
+                     ::testing::PrintToString(c.b.elements()));
         EXPECT_EQ(c.a < c.b, c.less);
         EXPECT_EQ(c.b > c.a, c.less);
         EXPECT_FALSE(c.b < c.a);

@@ -47,11 +47,12 @@ namespace {
 
 using namespace quarn;
 
-template <typename I> using CloneResult = decltype(std::declval<const I&>().clone());
+template <typename I> using CloneResult = decltype(std::declval<const I &>().clone());
 
-template <typename I> constexpr bool clonesToItself() { return std::is_same<CloneResult<I>, I*>::value; }
+template <typename I> constexpr bool clonesToItself() { return std::is_same<CloneResult<I>, I *>::value; }
 
-static_assert(std::is_same<vertex_t, std::uint32_t>::value && std::is_same<quarn::id_t, std::uint32_t>::value, "");
+static_assert(std::is_same<vertex_t, std::uint32_t>::value && std::is_same<quarn::id_t, std::uint32_t>::value,
+              "");
 static_assert(std::is_same<index_t, std::size_t>::value && sizeof(index_t) == 8, "");
 static_assert(std::is_same<edge_t, std::pair<vertex_t, vertex_t>>::value, "");
 
@@ -71,31 +72,32 @@ static_assert(clonesToItself<IMultiHypergraph>() && clonesToItself<IMutableMulti
               "covariant clone");
 
 // The diamonds hold one shared base: every conversion is unambiguous.
-static_assert(std::is_convertible<IMutableTreeDecomposition*, IMultiHypergraph*>::value &&
-                  std::is_convertible<IMutableTreeDecomposition*, ILabeledHypergraph*>::value &&
-                  std::is_convertible<IMutableTreeDecomposition*, IGraphDecomposition*>::value &&
-                  std::is_convertible<IMutableTreeDecomposition*, IMutableTree*>::value &&
-                  std::is_convertible<IMutableGraphDecomposition*, IMutableGraph*>::value &&
-                  std::is_convertible<IMutableGraphDecomposition*, IHypergraph*>::value &&
-                  std::is_convertible<IMutableLabeledMultiHypergraph*, IMultiHypergraph*>::value &&
-                  std::is_convertible<ILabeledMultiGraph*, IMultiHypergraph*>::value,
+static_assert(std::is_convertible<IMutableTreeDecomposition *, IMultiHypergraph *>::value &&
+                  std::is_convertible<IMutableTreeDecomposition *, ILabeledHypergraph *>::value &&
+                  std::is_convertible<IMutableTreeDecomposition *, IGraphDecomposition *>::value &&
+                  std::is_convertible<IMutableTreeDecomposition *, IMutableTree *>::value &&
+                  std::is_convertible<IMutableGraphDecomposition *, IMutableGraph *>::value &&
+                  std::is_convertible<IMutableGraphDecomposition *, IHypergraph *>::value &&
+                  std::is_convertible<IMutableLabeledMultiHypergraph *, IMultiHypergraph *>::value &&
+                  std::is_convertible<ILabeledMultiGraph *, IMultiHypergraph *>::value,
               "virtual bases");
-static_assert(std::has_virtual_destructor<IMultiHypergraph>::value && std::has_virtual_destructor<ILabel>::value &&
+static_assert(std::has_virtual_destructor<IMultiHypergraph>::value &&
+                  std::has_virtual_destructor<ILabel>::value &&
                   std::has_virtual_destructor<IGraphLabeling>::value &&
                   std::has_virtual_destructor<ILabelCollection>::value &&
                   std::has_virtual_destructor<ILabelingCollection>::value,
               "");
 
 // The tree's subtree count does not hide the graph's vertex count.
-static_assert(std::is_same<decltype(std::declval<const ITreeDecomposition&>().vertexCount()), std::size_t>::value &&
-                  std::is_same<decltype(std::declval<const ITreeDecomposition&>().vertexCount(1)),
-                               std::size_t>::value,
-              "");
+static_assert(
+    std::is_same<decltype(std::declval<const ITreeDecomposition &>().vertexCount()), std::size_t>::value &&
+        std::is_same<decltype(std::declval<const ITreeDecomposition &>().vertexCount(1)), std::size_t>::value,
+    "");
 
 // The labeling collection iterates over its map entries.
-using Entry = std::pair<const std::string, IGraphLabeling*>;
-static_assert(std::is_same<decltype(std::declval<ILabelingCollection&>().begin()), Iterator<Entry>>::value &&
-                  std::is_same<decltype(std::declval<const ILabelingCollection&>().end()),
+using Entry = std::pair<const std::string, IGraphLabeling *>;
+static_assert(std::is_same<decltype(std::declval<ILabelingCollection &>().begin()), Iterator<Entry>>::value &&
+                  std::is_same<decltype(std::declval<const ILabelingCollection &>().end()),
                                ConstIterator<Entry>>::value,
               "");
 
