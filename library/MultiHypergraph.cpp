@@ -1,0 +1,764 @@
+#include "MultiHypergraph.hpp"
+
+#include "Collection.hpp"
+#include "VectorAdapter.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quarn {
+
+namespace {
+
+const char *const ADD_PAIR = "quarn::id_t quarn::MultiHypergraph::addEdge(quarn::vertex_t, quarn::vertex_t)";
+const char *const ADD_VECTOR = "quarn::id_t quarn::MultiHypergraph::addEdge(std::vector<quarn::vertex_t> &&)";
+const char *const ADD_MOVED_EDGE = "quarn::id_t quarn::MultiHypergraph::addEdge(quarn::Hyperedge &&)";
+const char *const ADD_EDGE = "quarn::id_t quarn::MultiHypergraph::addEdge(const quarn::Hyperedge &)";
+const char *const VERTEX_AT =
+    "quarn::vertex_t quarn::MultiHypergraph::vertexAtPosition(quarn::index_t) const";
+const char *const ISOLATED_AT =
+    "quarn::vertex_t quarn::MultiHypergraph::isolatedVertexAtPosition(quarn::index_t) const";
+const char *const NEIGHBOR_AT =
+    "quarn::vertex_t quarn::MultiHypergraph::neighborAtPosition(quarn::vertex_t, quarn::index_t) const";
+const char *const EDGE_COUNT = "std::size_t quarn::MultiHypergraph::edgeCount(quarn::vertex_t) const";
+const char *const EDGE_AT =
+    "const quarn::Hyperedge & quarn::MultiHypergraph::hyperedgeAtPosition(quarn::index_t) const";
+const char *const VERTEX_EDGE_AT = "const quarn::Hyperedge & "
+                                   "quarn::MultiHypergraph::hyperedgeAtPosition(quarn::index_t, "
+                                   "quarn::vertex_t) const";
+const char *const EDGE_BY_ID =
+    "const quarn::Hyperedge & quarn::MultiHypergraph::hyperedge(quarn::id_t) const";
+const char *const NEIGHBORS =
+    "quarn::ConstCollection<quarn::vertex_t> quarn::MultiHypergraph::neighbors(quarn::vertex_t) const";
+const char *const COPY_NEIGHBORS =
+    "void quarn::MultiHypergraph::copyNeighborsTo(std::vector<quarn::vertex_t> &, quarn::vertex_t) const";
+const char *const VERTEX_EDGES =
+    "quarn::ConstCollection<quarn::Hyperedge> quarn::MultiHypergraph::hyperedges(quarn::vertex_t) const";
+const char *const COPY_VERTEX_EDGES =
+    "void quarn::MultiHypergraph::copyHyperedgesTo(std::vector<quarn::Hyperedge> &, quarn::vertex_t) const";
+
+// Queues may grow to about the settled list's size before they are folded in, which keeps the
+// fold amortised O(log d) per entry.
+constexpr std::size_t MIN_QUEUE = 32;
+
+template <typename T> std::vector<T> toVector(const ConstCollection<T> &collection) {
+    std::vector<T> result;
+    result.reserve(collection.size());
+    ConstIterator<T> it = collection.begin();
+    ConstIterator<T> end = collection.end();
+    for (; it != end; ++it)
+        result.push_back(*it);
+    return result;
+}
+
+template <typename T> ConstCollection<T> owned(std::vector<T> &&values) {
+    VectorAdapter<T> adapter;
+    adapter.values() = std::move(values);
+    return ConstCollection<T>::getInstance(adapter);
+}
+
+} // namespace
+
+MultiHypergraph::MultiHypergraph()
+    : createdCount_(0), nextEdgeId_(1), nextVertexId_(1), vertices_(), deleted_(10),
+      edges_(std::make_shared<std::vector<Hyperedge>>()), neighborhoods_(), ascendingIds_(true) {}
+
+MultiHypergraph::MultiHypergraph(std::size_t initialSize) : MultiHypergraph() { addVertices(initialSize); }
+
+MultiHypergraph::MultiHypergraph(const MultiHypergraph &other)
+    : createdCount_(other.createdCount_), nextEdgeId_(other.nextEdgeId_), nextVertexId_(other.nextVertexId_),
+      vertices_(other.vertices_), deleted_(other.deleted_),
+      edges_(std::make_shared<std::vector<Hyperedge>>(*other.edges_)), neighborhoods_(other.neighborhoods_),
+      ascendingIds_(other.ascendingIds_) {}
+
+MultiHypergraph::MultiHypergraph(const IMultiHypergraph &other) : MultiHypergraph() {
+    MultiHypergraph::operator=(other);
+}
+
+MultiHypergraph::~MultiHypergraph() = default;
+
+MultiHypergraph &MultiHypergraph::operator=(const MultiHypergraph &other) {
+    if (this == &other)
+        return *this;
+    // Build the copies first so that a failed allocation leaves this graph as it was.
+    auto edges = std::make_shared<std::vector<Hyperedge>>(*other.edges_);
+    std::vector<vertex_t> vertices(other.vertices_);
+    std::unordered_set<vertex_t> deleted(other.deleted_);
+    std::vector<Neighborhood> neighborhoods(other.neighborhoods_);
+    createdCount_ = other.createdCount_;
+    nextEdgeId_ = other.nextEdgeId_;
+    nextVertexId_ = other.nextVertexId_;
+    vertices_.swap(vertices);
+    deleted_.swap(deleted);
+    edges_ = std::move(edges);
+    neighborhoods_.swap(neighborhoods);
+    ascendingIds_ = other.ascendingIds_;
+    return *this;
+}
+
+MultiHypergraph &MultiHypergraph::operator=(const IMultiHypergraph &other) {
+    if (static_cast<const IMultiHypergraph *>(this) == &other)
+        return *this;
+    createdCount_ = 0;
+    nextEdgeId_ = 1;
+    nextVertexId_ = 1;
+    vertices_.clear();
+    deleted_.clear();
+    edges_->clear();
+    neighborhoods_.clear();
+    ascendingIds_ = true;
+
+    // Ids missing from the other graph's numbering stay retired here too.
+    ConstCollection<vertex_t> otherVertices = other.vertices();
+    vertices_.reserve(otherVertices.size());
+    for (ConstIterator<vertex_t> it = otherVertices.begin(), end = otherVertices.end(); it != end; ++it) {
+        vertex_t vertex = *it;
+        for (vertex_t id = nextVertexId_; id < vertex; ++id) {
+            deleted_.insert(id);
+            neighborhoods_.emplace_back();
+            ++createdCount_;
+        }
+        neighborhoods_.emplace_back();
+        vertices_.push_back(vertex);
+        ++createdCount_;
+        nextVertexId_ = vertex + 1;
+    }
+
+    ConstCollection<Hyperedge> otherEdges = other.hyperedges();
+    for (ConstIterator<Hyperedge> it = otherEdges.begin(), end = otherEdges.end(); it != end; ++it) {
+        nextEdgeId_ = it->id();
+        addEdge(*it);
+    }
+    return *this;
+}
+
+MultiHypergraph *MultiHypergraph::clone() const { return new MultiHypergraph(*this); }
+
+// ---- vertices
+
+bool MultiHypergraph::isLive(vertex_t vertex) const {
+    return vertex != 0 && vertex < nextVertexId_ && deleted_.find(vertex) == deleted_.end();
+}
+
+std::size_t MultiHypergraph::vertexCount() const { return createdCount_ - deleted_.size(); }
+
+ConstCollection<vertex_t> MultiHypergraph::vertices() const {
+    return ConstCollection<vertex_t>::getInstance(vertices_);
+}
+
+vertex_t MultiHypergraph::vertexAtPosition(index_t index) const {
+    if (index >= vertices_.size())
+        throw std::out_of_range(VERTEX_AT);
+    return vertices_[index];
+}
+
+bool MultiHypergraph::allLive(const std::vector<vertex_t> &elements) const {
+    for (vertex_t vertex : elements)
+        if (!isLive(vertex))
+            return false;
+    return true;
+}
+
+bool MultiHypergraph::isVertex(vertex_t vertex) const { return isLive(vertex); }
+
+vertex_t MultiHypergraph::addVertex() {
+    vertex_t vertex = nextVertexId_;
+    neighborhoods_.emplace_back();
+    vertices_.push_back(vertex);
+    ++nextVertexId_;
+    ++createdCount_;
+    return vertex;
+}
+
+ConstCollection<vertex_t> MultiHypergraph::addVertices(std::size_t count) {
+    std::vector<vertex_t> added;
+    added.reserve(count);
+    neighborhoods_.reserve(neighborhoods_.size() + count);
+    vertices_.reserve(vertices_.size() + count);
+    for (std::size_t i = 0; i < count; ++i)
+        added.push_back(addVertex());
+    return owned(std::move(added));
+}
+
+void MultiHypergraph::removeVertex(vertex_t vertex) {
+    if (!isLive(vertex))
+        return;
+    Neighborhood &own = neighborhoods_[vertex - 1];
+    settle(own, vertex);
+
+    std::vector<Hyperedge> &edges = *edges_;
+    bool emptied = false;
+    for (Hyperedge &edge : edges) {
+        if (!edge.containsVertex(vertex))
+            continue;
+        bool wasLarge = edge.size() > 1;
+        edge.erase(vertex);
+        if (wasLarge && edge.size() == 1)
+            --neighborhoods_[edge.elements()[0] - 1].largeEdges;
+        emptied = emptied || edge.empty();
+    }
+    if (emptied)
+        edges.erase(
+            std::remove_if(edges.begin(), edges.end(), [](const Hyperedge &edge) { return edge.empty(); }),
+            edges.end());
+
+    deleted_.insert(vertex);
+    for (std::size_t i = 0; i < own.list.size(); ++i)
+        if (own.list[i] != vertex)
+            enqueueDropped(own.list[i], vertex, own.shared[i]);
+    own = Neighborhood();
+    vertices_.erase(std::lower_bound(vertices_.begin(), vertices_.end(), vertex));
+}
+
+// ---- neighbourhood upkeep
+
+void MultiHypergraph::enqueueAdded(vertex_t vertex, vertex_t neighbor) {
+    Neighborhood &neighborhood = neighborhoods_[vertex - 1];
+    neighborhood.added.push_back(neighbor);
+    neighborhood.dirty = true;
+    if (neighborhood.added.size() > std::max(MIN_QUEUE, 2 * neighborhood.list.size()))
+        settle(neighborhood, vertex);
+}
+
+void MultiHypergraph::enqueueDropped(vertex_t vertex, vertex_t neighbor, uint32_t count) {
+    Neighborhood &neighborhood = neighborhoods_[vertex - 1];
+    neighborhood.dropped.emplace_back(neighbor, count);
+    neighborhood.dirty = true;
+    if (neighborhood.dropped.size() > std::max(MIN_QUEUE, neighborhood.list.size()))
+        settle(neighborhood, vertex);
+}
+
+// Accounts for a new hyperedge with these distinct vertices (ascending) and this many entries.
+void MultiHypergraph::link(const std::vector<vertex_t> &distinct, std::size_t entries) {
+    for (vertex_t vertex : distinct) {
+        Neighborhood &neighborhood = neighborhoods_[vertex - 1];
+        ++neighborhood.edges;
+        if (entries > 1)
+            ++neighborhood.largeEdges;
+    }
+    if (entries == 2 && distinct.size() == 1) {
+        Neighborhood &neighborhood = neighborhoods_[distinct[0] - 1];
+        if (!neighborhood.self) {
+            neighborhood.self = true;
+            neighborhood.dirty = true;
+        }
+        return;
+    }
+    if (distinct.size() < 2)
+        return;
+    for (vertex_t vertex : distinct)
+        for (vertex_t neighbor : distinct)
+            if (neighbor != vertex)
+                enqueueAdded(vertex, neighbor);
+}
+
+// Undoes link for a hyperedge that leaves the list. Every pair of its current vertices was
+// counted when it was added; pairs with vertices erased since were dropped with those vertices.
+void MultiHypergraph::unlink(const Hyperedge &edge) {
+    const std::vector<vertex_t> &distinct = edge.sortedElements();
+    bool large = edge.size() > 1;
+    for (vertex_t vertex : distinct) {
+        Neighborhood &neighborhood = neighborhoods_[vertex - 1];
+        --neighborhood.edges;
+        if (large)
+            --neighborhood.largeEdges;
+        if (neighborhood.edges == 0 && neighborhood.self) {
+            neighborhood.self = false;
+            neighborhood.dirty = true;
+        }
+        for (vertex_t neighbor : distinct)
+            if (neighbor != vertex)
+                enqueueDropped(vertex, neighbor, 1);
+    }
+}
+
+void MultiHypergraph::settle(Neighborhood &neighborhood, vertex_t vertex) const {
+    if (!neighborhood.dirty)
+        return;
+    std::vector<vertex_t> &added = neighborhood.added;
+    auto &dropped = neighborhood.dropped;
+    std::sort(added.begin(), added.end());
+    std::sort(dropped.begin(), dropped.end());
+
+    const std::vector<vertex_t> &oldList = neighborhood.list;
+    const std::vector<uint32_t> &oldShared = neighborhood.shared;
+    std::vector<vertex_t> list;
+    std::vector<uint32_t> shared;
+    list.reserve(oldList.size() + added.size() + 1);
+    shared.reserve(oldList.size() + added.size() + 1);
+
+    std::size_t i = 0, j = 0, k = 0;
+    bool selfPlaced = !neighborhood.self;
+    for (;;) {
+        while (i < oldList.size() && oldList[i] == vertex)
+            ++i;
+        vertex_t next = 0;
+        bool any = false;
+        auto consider = [&](vertex_t candidate) {
+            if (!any || candidate < next)
+                next = candidate;
+            any = true;
+        };
+        if (i < oldList.size())
+            consider(oldList[i]);
+        if (j < added.size())
+            consider(added[j]);
+        if (k < dropped.size())
+            consider(dropped[k].first);
+        if (!any)
+            break;
+        int64_t count = 0;
+        if (i < oldList.size() && oldList[i] == next)
+            count += oldShared[i++];
+        while (j < added.size() && added[j] == next) {
+            ++count;
+            ++j;
+        }
+        while (k < dropped.size() && dropped[k].first == next)
+            count -= dropped[k++].second;
+        if (!selfPlaced && vertex < next) {
+            list.push_back(vertex);
+            shared.push_back(0);
+            selfPlaced = true;
+        }
+        if (count > 0) {
+            list.push_back(next);
+            shared.push_back(static_cast<uint32_t>(count));
+        }
+    }
+    if (!selfPlaced) {
+        list.push_back(vertex);
+        shared.push_back(0);
+    }
+    neighborhood.list.swap(list);
+    neighborhood.shared.swap(shared);
+    added.clear();
+    dropped.clear();
+    neighborhood.dirty = false;
+}
+
+const std::vector<vertex_t> &MultiHypergraph::settled(vertex_t vertex) const {
+    Neighborhood &neighborhood = neighborhoods_[vertex - 1];
+    settle(neighborhood, vertex);
+    return neighborhood.list;
+}
+
+// Both vertices live and distinct: whether some hyperedge holds both. Reads the list of the
+// vertex with less to settle.
+bool MultiHypergraph::sharesEdge(vertex_t vertex1, vertex_t vertex2) const {
+    const Neighborhood &first = neighborhoods_[vertex1 - 1];
+    const Neighborhood &second = neighborhoods_[vertex2 - 1];
+    if (first.edges == 0 || second.edges == 0)
+        return false;
+    if (first.list.size() + first.added.size() > second.list.size() + second.added.size())
+        std::swap(vertex1, vertex2);
+    const std::vector<vertex_t> &list = settled(vertex1);
+    return std::binary_search(list.begin(), list.end(), vertex2);
+}
+
+std::size_t MultiHypergraph::isolatedVertexCount() const {
+    std::size_t count = 0;
+    for (vertex_t vertex : vertices_)
+        if (settled(vertex).empty())
+            ++count;
+    return count;
+}
+
+ConstCollection<vertex_t> MultiHypergraph::isolatedVertices() const {
+    std::vector<vertex_t> isolated;
+    for (vertex_t vertex : vertices_)
+        if (neighborhoods_[vertex - 1].largeEdges == 0)
+            isolated.push_back(vertex);
+    return owned(std::move(isolated));
+}
+
+vertex_t MultiHypergraph::isolatedVertexAtPosition(index_t index) const {
+    for (vertex_t vertex : vertices_)
+        if (neighborhoods_[vertex - 1].largeEdges == 0 && index-- == 0)
+            return vertex;
+    throw std::out_of_range(ISOLATED_AT);
+}
+
+bool MultiHypergraph::isIsolatedVertex(vertex_t vertex) const {
+    return isLive(vertex) && neighborhoods_[vertex - 1].largeEdges == 0;
+}
+
+std::size_t MultiHypergraph::neighborCount(vertex_t vertex) const {
+    return isLive(vertex) ? settled(vertex).size() : 0;
+}
+
+ConstCollection<vertex_t> MultiHypergraph::neighbors(vertex_t vertex) const {
+    if (!isLive(vertex))
+        throw std::logic_error(NEIGHBORS);
+    return ConstCollection<vertex_t>::getInstance(settled(vertex));
+}
+
+void MultiHypergraph::copyNeighborsTo(std::vector<vertex_t> &target, vertex_t vertex) const {
+    if (!isLive(vertex))
+        throw std::logic_error(COPY_NEIGHBORS);
+    const std::vector<vertex_t> &list = settled(vertex);
+    target.insert(target.end(), list.begin(), list.end());
+}
+
+vertex_t MultiHypergraph::neighborAtPosition(vertex_t vertex, index_t index) const {
+    if (!isLive(vertex))
+        return 0;
+    const std::vector<vertex_t> &list = settled(vertex);
+    if (index >= list.size())
+        throw std::out_of_range(NEIGHBOR_AT);
+    return list[index];
+}
+
+bool MultiHypergraph::isNeighbor(vertex_t vertex1, vertex_t vertex2) const {
+    if (!isLive(vertex1) || !isLive(vertex2))
+        return false;
+    if (vertex1 == vertex2)
+        return neighborhoods_[vertex1 - 1].edges > 0;
+    return sharesEdge(vertex1, vertex2);
+}
+
+// ---- connectivity
+
+// Breadth-first search over the neighbour lists (two vertices are neighbours exactly when a
+// hyperedge joins them); returns the number of vertices reached, stopping once target is.
+std::size_t MultiHypergraph::reach(vertex_t start, vertex_t target) const {
+    std::vector<bool> visited(createdCount_, false);
+    std::vector<vertex_t> frontier{start};
+    std::vector<vertex_t> next;
+    visited[start - 1] = true;
+    std::size_t reached = 1;
+    while (!frontier.empty()) {
+        next.clear();
+        for (vertex_t vertex : frontier) {
+            for (vertex_t neighbor : settled(vertex)) {
+                if (visited[neighbor - 1])
+                    continue;
+                visited[neighbor - 1] = true;
+                ++reached;
+                if (neighbor == target)
+                    return reached;
+                next.push_back(neighbor);
+            }
+        }
+        frontier.swap(next);
+    }
+    return reached;
+}
+
+// A graph all of whose vertices were removed counts as not connected, like a new one.
+bool MultiHypergraph::isConnected() const {
+    if (vertices_.empty())
+        return false;
+    return reach(vertices_.front(), 0) == vertices_.size();
+}
+
+bool MultiHypergraph::isConnected(vertex_t vertex1, vertex_t vertex2) const {
+    if (!isLive(vertex1) || !isLive(vertex2))
+        return false;
+    if (vertex1 == vertex2)
+        return true;
+    std::vector<bool> visited(createdCount_, false);
+    std::vector<vertex_t> frontier{vertex1};
+    std::vector<vertex_t> next;
+    visited[vertex1 - 1] = true;
+    while (!frontier.empty()) {
+        next.clear();
+        for (vertex_t vertex : frontier) {
+            for (vertex_t neighbor : settled(vertex)) {
+                if (neighbor == vertex2)
+                    return true;
+                if (!visited[neighbor - 1]) {
+                    visited[neighbor - 1] = true;
+                    next.push_back(neighbor);
+                }
+            }
+        }
+        frontier.swap(next);
+    }
+    return false;
+}
+
+// ---- hyperedge lookup
+
+std::ptrdiff_t MultiHypergraph::positionOf(id_t edgeId) const {
+    const std::vector<Hyperedge> &edges = *edges_;
+    if (ascendingIds_) {
+        auto it = std::lower_bound(edges.begin(), edges.end(), edgeId,
+                                   [](const Hyperedge &edge, id_t id) { return edge.id() < id; });
+        return it != edges.end() && it->id() == edgeId ? it - edges.begin() : -1;
+    }
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        if (edges[i].id() == edgeId)
+            return static_cast<std::ptrdiff_t>(i);
+    return -1;
+}
+
+// A hyperedge equal to the list can only exist when all its vertices are live and consecutive
+// distinct entries are neighbours; that test spares the scan for lists that are new.
+bool MultiHypergraph::mayBeEdge(const std::vector<vertex_t> &elements) const {
+    if (elements.empty())
+        return false;
+    for (vertex_t vertex : elements)
+        if (!isLive(vertex) || neighborhoods_[vertex - 1].edges == 0)
+            return false;
+    for (std::size_t i = 1; i < elements.size(); ++i)
+        if (elements[i] != elements[i - 1] && !sharesEdge(elements[i - 1], elements[i]))
+            return false;
+    return true;
+}
+
+std::vector<id_t> MultiHypergraph::matchingIds(const std::vector<vertex_t> &elements, bool firstOnly) const {
+    std::vector<id_t> ids;
+    if (!mayBeEdge(elements))
+        return ids;
+    for (const Hyperedge &edge : *edges_) {
+        if (edge.elements() == elements) {
+            ids.push_back(edge.id());
+            if (firstOnly)
+                break;
+        }
+    }
+    return ids;
+}
+
+bool MultiHypergraph::isEdge(id_t edgeId) const { return positionOf(edgeId) >= 0; }
+
+bool MultiHypergraph::isEdge(vertex_t vertex1, vertex_t vertex2) const {
+    std::vector<vertex_t> pair{vertex1, vertex2};
+    return isEdge(ConstCollection<vertex_t>::getInstance(pair));
+}
+
+bool MultiHypergraph::isEdge(const std::vector<vertex_t> &elements) const {
+    return isEdge(ConstCollection<vertex_t>::getInstance(elements));
+}
+
+bool MultiHypergraph::isEdge(const ConstCollection<vertex_t> &elements) const {
+    return !matchingIds(toVector(elements), true).empty();
+}
+
+ConstCollection<id_t> MultiHypergraph::associatedEdgeIds(vertex_t vertex1, vertex_t vertex2) const {
+    return owned(matchingIds({vertex1, vertex2}, false));
+}
+
+ConstCollection<id_t> MultiHypergraph::associatedEdgeIds(const std::vector<vertex_t> &elements) const {
+    return associatedEdgeIds(ConstCollection<vertex_t>::getInstance(elements));
+}
+
+ConstCollection<id_t> MultiHypergraph::associatedEdgeIds(const Collection<vertex_t> &elements) const {
+    std::vector<vertex_t> list;
+    Iterator<vertex_t> it = elements.begin();
+    Iterator<vertex_t> end = elements.end();
+    for (; it != end; ++it)
+        list.push_back(*it);
+    return owned(matchingIds(list, false));
+}
+
+ConstCollection<id_t> MultiHypergraph::associatedEdgeIds(const ConstCollection<vertex_t> &elements) const {
+    return owned(matchingIds(toVector(elements), false));
+}
+
+std::size_t MultiHypergraph::edgeCount() const { return edges_->size(); }
+
+ConstCollection<Hyperedge> MultiHypergraph::hyperedges() const {
+    return ConstCollection<Hyperedge>::getInstance(*edges_);
+}
+
+void MultiHypergraph::copyHyperedgesTo(std::vector<Hyperedge> &target) const {
+    target.insert(target.end(), edges_->begin(), edges_->end());
+}
+
+const Hyperedge &MultiHypergraph::hyperedge(id_t edgeId) const {
+    std::ptrdiff_t position = positionOf(edgeId);
+    if (position < 0)
+        throw std::logic_error(EDGE_BY_ID);
+    return (*edges_)[position];
+}
+
+const Hyperedge &MultiHypergraph::hyperedgeAtPosition(index_t index) const {
+    if (index >= edges_->size())
+        throw std::out_of_range(EDGE_AT);
+    return (*edges_)[index];
+}
+
+FilteredHyperedgeCollection
+MultiHypergraph::hyperedgesAtPositions(const std::vector<index_t> &positions) const {
+    return FilteredHyperedgeCollection(edges_, positions);
+}
+
+std::size_t MultiHypergraph::edgeCount(vertex_t vertex) const {
+    if (!isLive(vertex))
+        throw std::out_of_range(EDGE_COUNT);
+    return neighborhoods_[vertex - 1].edges;
+}
+
+ConstCollection<Hyperedge> MultiHypergraph::hyperedges(vertex_t vertex) const {
+    if (!isLive(vertex))
+        throw std::logic_error(VERTEX_EDGES);
+    std::vector<Hyperedge> result;
+    std::size_t wanted = neighborhoods_[vertex - 1].edges;
+    result.reserve(wanted);
+    for (auto it = edges_->begin(); result.size() < wanted && it != edges_->end(); ++it)
+        if (it->containsVertex(vertex))
+            result.push_back(*it);
+    return owned(std::move(result));
+}
+
+void MultiHypergraph::copyHyperedgesTo(std::vector<Hyperedge> &target, vertex_t vertex) const {
+    if (!isLive(vertex))
+        throw std::logic_error(COPY_VERTEX_EDGES);
+    std::size_t wanted = neighborhoods_[vertex - 1].edges;
+    for (auto it = edges_->begin(); wanted > 0 && it != edges_->end(); ++it) {
+        if (it->containsVertex(vertex)) {
+            target.push_back(*it);
+            --wanted;
+        }
+    }
+}
+
+const Hyperedge &MultiHypergraph::hyperedgeAtPosition(index_t index, vertex_t vertex) const {
+    if (!isLive(vertex))
+        throw std::logic_error(VERTEX_EDGES);
+    if (index < neighborhoods_[vertex - 1].edges)
+        for (const Hyperedge &edge : *edges_)
+            if (edge.containsVertex(vertex) && index-- == 0)
+                return edge;
+    throw std::out_of_range(VERTEX_EDGE_AT);
+}
+
+// ---- adding and removing hyperedges
+
+// Stores the hyperedge under the next id and accounts for it. Reads the stored copy, since
+// the caller's hyperedge may live in the list that grows here.
+id_t MultiHypergraph::storeEdge(Hyperedge &&edge) {
+    id_t id = static_cast<id_t>(nextEdgeId_);
+    edge.setId(id);
+    if (!edges_->empty() && edges_->back().id() >= id)
+        ascendingIds_ = false;
+    edges_->push_back(std::move(edge));
+    ++nextEdgeId_;
+    const Hyperedge &stored = edges_->back();
+    link(stored.sortedElements(), stored.size());
+    return id;
+}
+
+id_t MultiHypergraph::addEdge(vertex_t vertex1, vertex_t vertex2) {
+    if (!isLive(vertex1) || !isLive(vertex2))
+        throw std::logic_error(ADD_PAIR);
+    return storeEdge(Hyperedge(static_cast<id_t>(nextEdgeId_), vertex1, vertex2));
+}
+
+id_t MultiHypergraph::addEdge(const std::vector<vertex_t> &elements) {
+    std::vector<vertex_t> copy(elements);
+    return addEdge(std::move(copy));
+}
+
+id_t MultiHypergraph::addEdge(std::vector<vertex_t> &&elements) {
+    if (elements.size() == 2)
+        return addEdge(elements[0], elements[1]);
+    if (elements.empty() || !allLive(elements))
+        throw std::logic_error(ADD_VECTOR);
+    return storeEdge(Hyperedge(static_cast<id_t>(nextEdgeId_), std::move(elements)));
+}
+
+id_t MultiHypergraph::addEdge(const ConstCollection<vertex_t> &elements) {
+    return addEdge(toVector(elements));
+}
+
+id_t MultiHypergraph::addEdge(const Hyperedge &hyperedge) {
+    const std::vector<vertex_t> &elements = hyperedge.elements();
+    if (elements.size() == 2)
+        return addEdge(elements[0], elements[1]);
+    if (elements.empty() || !allLive(elements))
+        throw std::logic_error(ADD_EDGE);
+    return storeEdge(Hyperedge(hyperedge));
+}
+
+id_t MultiHypergraph::addEdge(Hyperedge &&hyperedge) {
+    const std::vector<vertex_t> &elements = hyperedge.elements();
+    if (elements.size() == 2)
+        return addEdge(elements[0], elements[1]);
+    if (elements.empty() || !allLive(elements))
+        throw std::logic_error(ADD_MOVED_EDGE);
+    return storeEdge(std::move(hyperedge));
+}
+
+void MultiHypergraph::removeEdge(id_t edgeId) {
+    std::ptrdiff_t position = positionOf(edgeId);
+    if (position < 0)
+        return;
+    Hyperedge removed(std::move((*edges_)[position]));
+    edges_->erase(edges_->begin() + position);
+    unlink(removed);
+}
+
+// ---- checking
+
+bool MultiHypergraph::checkInvariants() const {
+    if (createdCount_ + 1 != nextVertexId_ || neighborhoods_.size() != createdCount_)
+        return false;
+    std::vector<vertex_t> live;
+    for (vertex_t vertex = 1; vertex < nextVertexId_; ++vertex)
+        if (isLive(vertex))
+            live.push_back(vertex);
+    if (live != vertices_ || vertexCount() != live.size())
+        return false;
+
+    // Recount per vertex: hyperedges, those with several entries, and hyperedges shared with
+    // every other vertex.
+    std::vector<std::vector<std::pair<vertex_t, uint32_t>>> pairs(createdCount_);
+    std::vector<uint32_t> edges(createdCount_, 0), largeEdges(createdCount_, 0);
+    id_t previous = 0;
+    for (const Hyperedge &edge : *edges_) {
+        if (edge.empty() || edge.id() >= nextEdgeId_)
+            return false;
+        if (ascendingIds_ && edge.id() <= previous)
+            return false;
+        previous = edge.id();
+        const std::vector<vertex_t> &distinct = edge.sortedElements();
+        for (vertex_t vertex : distinct) {
+            if (!isLive(vertex))
+                return false;
+            ++edges[vertex - 1];
+            if (edge.size() > 1)
+                ++largeEdges[vertex - 1];
+            for (vertex_t neighbor : distinct)
+                if (neighbor != vertex)
+                    pairs[vertex - 1].emplace_back(neighbor, 1);
+        }
+    }
+    for (vertex_t vertex = 1; vertex < nextVertexId_; ++vertex) {
+        const Neighborhood &neighborhood = neighborhoods_[vertex - 1];
+        if (!isLive(vertex)) {
+            if (!neighborhood.list.empty() || !neighborhood.added.empty() || !neighborhood.dropped.empty() ||
+                neighborhood.edges != 0 || neighborhood.self)
+                return false;
+            continue;
+        }
+        if (neighborhood.edges != edges[vertex - 1] || neighborhood.largeEdges != largeEdges[vertex - 1])
+            return false;
+        if (neighborhood.self && neighborhood.edges == 0)
+            return false;
+        std::vector<std::pair<vertex_t, uint32_t>> &expected = pairs[vertex - 1];
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::pair<vertex_t, uint32_t>> counted;
+        for (const auto &entry : expected) {
+            if (!counted.empty() && counted.back().first == entry.first)
+                ++counted.back().second;
+            else
+                counted.push_back(entry);
+        }
+        if (neighborhood.self)
+            counted.insert(
+                std::lower_bound(counted.begin(), counted.end(), std::make_pair(vertex, uint32_t(0))),
+                std::make_pair(vertex, uint32_t(0)));
+        settled(vertex);
+        std::vector<std::pair<vertex_t, uint32_t>> actual;
+        for (std::size_t i = 0; i < neighborhood.list.size(); ++i)
+            actual.emplace_back(neighborhood.list[i], neighborhood.shared[i]);
+        if (actual != counted)
+            return false;
+    }
+    return true;
+}
+
+} // namespace quarn
