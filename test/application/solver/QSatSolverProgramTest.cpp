@@ -55,6 +55,22 @@ TEST(QSatSolverOptions, ConversionsAndErrors) {
     });
 }
 
+TEST(QSatSolverOptions, HelpSectionsListTheOptionsInOrder) {
+    ProgramRun run = runTdqsat("-h", "");
+    EXPECT_EQ(0, run.exitCode);
+    const std::string& help = run.err;
+    std::size_t at = help.find("QSAT (CNF) Problem options");
+    ASSERT_NE(std::string::npos, at) << help;
+    for (const char* option : {"--compress-supersets", "--check-unsat", "--compress-unsat", "--max-bdd-size"}) {
+        std::size_t next = help.find(option, at);
+        ASSERT_NE(std::string::npos, next) << option << "\n" << help;
+        at = next;
+    }
+    at = help.find("QSAT (dual) Problem options");
+    ASSERT_NE(std::string::npos, at) << help;
+    EXPECT_NE(std::string::npos, help.find("--compress-subsets", at));
+}
+
 TEST(QSatSolverOptions, StoiFailsBeforeAnyComputation) {
     ProgramRun run = runTdqsat("-d dummy --compress-unsat abc", "p cnf 1 1\ne 1 0\n1 0\n");
     EXPECT_EQ(2, run.exitCode);
