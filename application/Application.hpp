@@ -44,7 +44,7 @@ public:
     void setQuantifierSequence(std::vector<NTYPE> sequence);
     unsigned int getVariableCountAtFirstLevel() const { return variableCountAtFirstLevel_; }
     void setVariableCountAtFirstLevel(unsigned int count) { variableCountAtFirstLevel_ = count; }
-    std::vector<int> getVertexOrdering() const { return vertexOrdering_; }
+    const std::vector<int>& getVertexOrdering() const { return vertexOrdering_; }
     void setVertexOrdering(std::vector<int> ordering);
     std::shared_ptr<quarn::ITreeDecomposition> getDecomposition() const { return decomposition_; }
     void setDecomposition(std::shared_ptr<quarn::ITreeDecomposition> decomposition);

@@ -275,4 +275,16 @@ TEST(CuddDeathTest, PackageFailureExitsWithStatusTwo) {
         ::testing::ExitedWithCode(2), "^\nError: .+\n$");
 }
 
+#ifndef NDEBUG
+TEST(CuddDeathTest, ManagerOutlivedByHandleAsserts) {
+    EXPECT_DEATH(
+        {
+            auto *m = new Cudd(1);
+            new BDD(m->bddVar(0));
+            delete m;
+        },
+        "every BDD must be destroyed before its manager");
+}
+#endif
+
 } // namespace
