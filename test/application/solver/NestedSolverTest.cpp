@@ -4,13 +4,13 @@
 // checked against the model set of the outermost block. Also checks that every decomposition
 // node is reported once, after its children.
 
+#include "InstanceBuilder.hpp"
 #include "RandomQbf.hpp"
 
 #include "AbortException.hpp"
 #include "Application.hpp"
 #include "Computation.hpp"
 #include "Printer.hpp"
-#include "parser/DIMACSDriver.hpp"
 #include "solver/bdd/qsat/QSatBDDSolver.hpp"
 #include "solver/bdd/qsat/QSatBDDSolverFactory.hpp"
 #include "solver/bdd/qsat/QSatCNFEDMSolver.hpp"
@@ -222,10 +222,7 @@ void checkInstance(std::uint32_t seed) {
     Application app("tdqsat");
     RecordingPrinter printer(app);
     app.setPrinter(printer);
-    parser::DIMACSDriver reader(app, false);
-    std::istringstream input(q.text());
-    std::shared_ptr<Hypergraph> hg = reader.parse(input);
-    app.setInputHypergraph(hg);
+    std::shared_ptr<Hypergraph> hg = buildInstance(q, app);
     auto decomposition = randomDecomposition(*hg, rng, shape);
     app.setDecomposition(decomposition);
     const std::size_t n = hg->vertexCount();
@@ -316,6 +313,60 @@ TEST(NestedSolvers, AgreeWithBruteForceOnRandomDecompositions) {
         checkInstance(seed);
         if (::testing::Test::HasFatalFailure())
             return;
+    }
+}
+
+// A path decomposition of height 10^5: the walk keeps its own stack.
+TEST(NestedSolvers, TallDecompositionWalksWithoutRecursion) {
+    const int n = 100000;
+    Qbf q;
+    q.declared = n;
+    q.blocks = {{'e', {}}};
+    for (int v = 1; v <= n; ++v)
+        q.blocks[0].second.push_back(v);
+    for (int v = 1; v < n; ++v)
+        q.clauses.push_back({v, -(v + 1)});
+    for (Kind kind : {CNF, DNF}) {
+        SCOPED_TRACE(kind == CNF ? "cnf" : "dnf");
+        Application app("tdqsat");
+        RecordingPrinter printer(app);
+        app.setPrinter(printer);
+        std::shared_ptr<Hypergraph> hg = buildInstance(q, app);
+        // Node i (from the root) holds the vertices i and i + 1 and the clause between them.
+        quarn::IMutableTreeDecomposition* td = quarn::TreeDecompositionFactory::instance().getTreeDecomposition();
+        vertex_t node = td->insertRoot();
+        for (int i = 1; i < n; ++i) {
+            td->setBagContent(node, std::vector<vertex_t>{hg->lookupVertex(std::to_string(i)),
+                                                          hg->lookupVertex(std::to_string(i + 1))});
+            td->setInducedHyperedges(node, hg->hyperedgesAtPositions({static_cast<quarn::index_t>(i - 1)}));
+            if (i + 1 < n)
+                node = td->addChild(node);
+        }
+        std::shared_ptr<quarn::ITreeDecomposition> decomposition(td);
+        app.setDecomposition(decomposition);
+        std::vector<int> ordering(n + 1, 0);
+        for (int v = 1; v <= n; ++v)
+            ordering[v] = v - 1;
+        app.setVertexOrdering(ordering);
+        Cudd cudd(n, 0, 256, 262144, 0);
+        app.setCudd(&cudd);
+        {
+            solver::bdd::qsat::QSatCNFSolverFactory cnf(app, false);
+            solver::bdd::qsat::QSatDNFSolverFactory dnf(app, false);
+            std::unique_ptr<Solver> solver;
+            if (kind == CNF) {
+                app.setSolverFactory(cnf);
+                solver.reset(cnf.newSolver());
+            } else {
+                app.setSolverFactory(dnf);
+                solver.reset(dnf.newSolver());
+            }
+            std::unique_ptr<Computation> root(solver->compute(decomposition->root()));
+            EXPECT_EQ(SAT, solver->decide(*root));
+            EXPECT_EQ(static_cast<std::size_t>(n - 1), printer.reported.size());
+            EXPECT_EQ(decomposition->root(), printer.reported.back());
+        }
+        app.setCudd(nullptr);
     }
 }
 

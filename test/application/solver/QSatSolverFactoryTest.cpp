@@ -1,8 +1,9 @@
 #include "../../library/ThrowsWith.hpp"
+#include "InstanceBuilder.hpp"
 
 #include "Application.hpp"
+#include "Solver.hpp"
 #include "bdd/Cudd.hpp"
-#include "parser/DIMACSDriver.hpp"
 #include "solver/bdd/qsat/QSatBDDSolverFactory.hpp"
 #include "solver/bdd/qsat/QSatCNFSolverFactory.hpp"
 #include "solver/bdd/qsat/QSatDNFSolverFactory.hpp"
@@ -41,9 +42,11 @@ void expectFailures(const SolverFactory& factory, const std::vector<Call>& calls
 class QSatSolverFactories : public ::testing::Test {
 protected:
     void SetUp() override {
-        parser::DIMACSDriver reader(app, false);
-        std::istringstream input("p cnf 3 1\ne 1 2 3 0\n1 2 3 0\n");
-        app.setInputHypergraph(reader.parse(input));
+        randomqbf::Qbf q;
+        q.declared = 3;
+        q.blocks = {{'e', {1, 2, 3}}};
+        q.clauses = {{1, 2, 3}};
+        buildInstance(q, app);
         app.setVertexOrdering({0, 2, 0, 1});
         app.setCudd(&cudd);
     }
