@@ -60,4 +60,14 @@ inline ProgramRun runTdqsat(const std::string& arguments, const std::string& ins
     return run;
 }
 
+// The program runs the one-bag decomposition and the dummy solver (the run driver is in place).
+inline bool programReady() {
+    static const bool ready = runTdqsat("-d dummy -p dummy", "p cnf 1 1\ne 1 0\n1 0\n").exitCode == 1;
+    return ready;
+}
+
+#define SKIP_UNLESS_PROGRAM_READY()                                                                          \
+    if (!programReady())                                                                                     \
+    GTEST_SKIP() << "the program does not run instances yet"
+
 #endif

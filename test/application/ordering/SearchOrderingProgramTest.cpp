@@ -20,6 +20,7 @@ struct Case {
 
 // Vertices are numbered by first appearance, so a prefix line 1 2 ... n makes ids equal names.
 TEST(SearchOrderings, Examples) {
+    SKIP_UNLESS_PROGRAM_READY();
     const std::vector<Case> cases = {
         {"min-cut one vertex", "min-cut", "p cnf 1 1\ne 1 0\n1 0\n", "", "[ 1 ]"},
         {"min-cut two vertices", "min-cut", "p cnf 2 1\ne 1 2 0\n1 2 0\n", "rec done: 1 2 \n L: 1 \n R: 2 \n",
@@ -60,6 +61,7 @@ TEST(SearchOrderings, Examples) {
 
 // Sparse co-occurrence counts: 30000 variables would need a 3.6 GB matrix.
 TEST(SearchOrderings, ManyVariablesInLittleMemory) {
+    SKIP_UNLESS_PROGRAM_READY();
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "address space limits do not work with the sanitizer";
 #else

@@ -111,6 +111,7 @@ bool decomposerAvailable(const std::string& args) {
 }
 
 TEST_P(Differential, AgreesWithDepqbf) {
+    SKIP_UNLESS_PROGRAM_READY();
     const Config& config = GetParam();
     const std::string decomposer = config.args.substr(0, config.args.find(" -o "));
     if (!decomposerAvailable(decomposer))

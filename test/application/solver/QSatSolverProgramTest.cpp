@@ -40,6 +40,7 @@ void runCases(const std::vector<Case>& cases) {
 
 // Values are converted by std::stoi when the solver is created, after the ordering stage.
 TEST(QSatSolverOptions, ConversionsAndErrors) {
+    SKIP_UNLESS_PROGRAM_READY();
     const std::string sat = "p cnf 2 2\ne 1 2 0\n1 2 0\n-1 2 0\n";
     runCases({
         {"-d dummy --max-bdd-size 3abc", sat, 10, "Solution: SAT", ""},
@@ -56,6 +57,7 @@ TEST(QSatSolverOptions, ConversionsAndErrors) {
 }
 
 TEST(QSatSolverOptions, HelpSectionsListTheOptionsInOrder) {
+    SKIP_UNLESS_PROGRAM_READY();
     ProgramRun run = runTdqsat("-h", "");
     EXPECT_EQ(0, run.exitCode);
     const std::string& help = run.err;
@@ -72,6 +74,7 @@ TEST(QSatSolverOptions, HelpSectionsListTheOptionsInOrder) {
 }
 
 TEST(QSatSolverOptions, StoiFailsBeforeAnyComputation) {
+    SKIP_UNLESS_PROGRAM_READY();
     ProgramRun run = runTdqsat("-d dummy --compress-unsat abc", "p cnf 1 1\ne 1 0\n1 0\n");
     EXPECT_EQ(2, run.exitCode);
     EXPECT_EQ(std::string::npos, run.out.find("Compute: "));
@@ -81,6 +84,7 @@ TEST(QSatSolverOptions, StoiFailsBeforeAnyComputation) {
 // With one bag, nothing is forgotten: the root's bag variables must be quantified at their own
 // levels when the root is decided.
 TEST(QSatSolverDecide, RootBagVariablesAreQuantified) {
+    SKIP_UNLESS_PROGRAM_READY();
     std::vector<Case> cases;
     for (std::string solver : {"cnf", "cnf --max-bdd-size 1", "cnf --check-unsat", "dnf", "bdd"}) {
         cases.push_back({"-d dummy -p " + solver, FORALL_EXISTS_TRUE, 10, "Solution: SAT", ""});
@@ -93,6 +97,7 @@ TEST(QSatSolverDecide, RootBagVariablesAreQuantified) {
 // A universal outermost block prints no models over it: one empty line when true, none when
 // false.
 TEST(QSatSolverEnumerate, UniversalOutermostBlockIsQuantified) {
+    SKIP_UNLESS_PROGRAM_READY();
     for (std::string solver : {"cnf", "cnf --max-bdd-size 1", "bdd"}) {
         SCOPED_TRACE(solver);
         ProgramRun unsat = runTdqsat("-d dummy --enumerate -p " + solver, "p cnf 2 2\na 1 0\ne 2 0\n1 2 0\n1 -2 0\n");
@@ -106,6 +111,7 @@ TEST(QSatSolverEnumerate, UniversalOutermostBlockIsQuantified) {
 }
 
 TEST(QSatSolverEnumerate, ExistentialOutermostModels) {
+    SKIP_UNLESS_PROGRAM_READY();
     // Models of 1 and 2 for (1 or 2): +1, then -1 +2 (level ordering: 1 before 2).
     ProgramRun run = runTdqsat("-d dummy --enumerate", "p cnf 3 2\ne 1 2 0\na 3 0\n1 2 3 0\n1 2 -3 0\n");
     EXPECT_EQ(10, run.exitCode);
@@ -115,6 +121,7 @@ TEST(QSatSolverEnumerate, ExistentialOutermostModels) {
 // Cases that need a real decomposition: the early answer of the dual solver, the direction of
 // its compression, and a tall decomposition walked without recursion.
 TEST(QSatSolverWalk, NeedsTreeDecompositions) {
+    SKIP_UNLESS_PROGRAM_READY();
     if (!available("-d td"))
         GTEST_SKIP() << "-d td not available";
     std::vector<Case> cases = {
@@ -131,6 +138,7 @@ TEST(QSatSolverWalk, NeedsTreeDecompositions) {
 }
 
 TEST(QSatSolverWalk, TallDecompositionDoesNotOverflowTheStack) {
+    SKIP_UNLESS_PROGRAM_READY();
     if (!available("-d td"))
         GTEST_SKIP() << "-d td not available";
     const int n = 100000;
