@@ -43,13 +43,13 @@ public:
     // Gives the edge a name that no edge has yet; a former name of the edge
     // becomes free.
     void setEdgeName(id_t edge, const EdgeNameType &name) {
-        if (edgeIds_.count(name) != 0) {
+        auto entry = edgeIds_.emplace(name, edge); // one lookup: this runs once per clause
+        if (!entry.second) {
             throw std::logic_error(
                 "void quarn::BidirectionalGraphNaming::setEdgeName(quarn::id_t, const EdgeNameType &)");
         }
-        auto entry = edgeIds_.emplace(name, edge).first;
-        auto former = edgeNames_.find(edge);
         try {
+            auto former = edgeNames_.find(edge);
             if (former == edgeNames_.end()) {
                 edgeNames_.emplace(edge, name);
                 return;
@@ -58,7 +58,7 @@ public:
             former->second = name;
             edgeIds_.erase(old);
         } catch (...) {
-            edgeIds_.erase(entry);
+            edgeIds_.erase(entry.first);
             throw;
         }
     }

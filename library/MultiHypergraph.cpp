@@ -41,6 +41,12 @@ const char *const COPY_VERTEX_EDGES =
 // fold amortised O(log d) per entry.
 constexpr std::size_t MIN_QUEUE = 32;
 
+// A dropped entry that removes the neighbour whatever its count (the neighbour is gone).
+constexpr uint32_t ALL = UINT32_MAX;
+
+// Building the lists buckets this many neighbour entries at a time at most.
+constexpr std::size_t BUILD_CHUNK = std::size_t(1) << 24;
+
 template <typename T> std::vector<T> toVector(const ConstCollection<T> &collection) {
     std::vector<T> result;
     result.reserve(collection.size());
@@ -61,7 +67,8 @@ template <typename T> ConstCollection<T> owned(std::vector<T> &&values) {
 
 MultiHypergraph::MultiHypergraph()
     : createdCount_(0), nextEdgeId_(1), nextVertexId_(1), vertices_(), deleted_(10),
-      edges_(std::make_shared<std::vector<Hyperedge>>()), neighborhoods_(), ascendingIds_(true) {}
+      edges_(std::make_shared<std::vector<Hyperedge>>()), neighborhoods_(), ascendingIds_(true),
+      built_(false), counted_(false) {}
 
 MultiHypergraph::MultiHypergraph(std::size_t initialSize) : MultiHypergraph() { addVertices(initialSize); }
 
@@ -69,7 +76,7 @@ MultiHypergraph::MultiHypergraph(const MultiHypergraph &other)
     : createdCount_(other.createdCount_), nextEdgeId_(other.nextEdgeId_), nextVertexId_(other.nextVertexId_),
       vertices_(other.vertices_), deleted_(other.deleted_),
       edges_(std::make_shared<std::vector<Hyperedge>>(*other.edges_)), neighborhoods_(other.neighborhoods_),
-      ascendingIds_(other.ascendingIds_) {}
+      ascendingIds_(other.ascendingIds_), built_(other.built_), counted_(other.counted_) {}
 
 MultiHypergraph::MultiHypergraph(const IMultiHypergraph &other) : MultiHypergraph() {
     MultiHypergraph::operator=(other);
@@ -93,6 +100,8 @@ MultiHypergraph &MultiHypergraph::operator=(const MultiHypergraph &other) {
     edges_ = std::move(edges);
     neighborhoods_.swap(neighborhoods);
     ascendingIds_ = other.ascendingIds_;
+    built_ = other.built_;
+    counted_ = other.counted_;
     return *this;
 }
 
@@ -107,6 +116,8 @@ MultiHypergraph &MultiHypergraph::operator=(const IMultiHypergraph &other) {
     edges_->clear();
     neighborhoods_.clear();
     ascendingIds_ = true;
+    built_ = false;
+    counted_ = false;
 
     // Ids missing from the other graph's numbering stay retired here too.
     ConstCollection<vertex_t> otherVertices = other.vertices();
@@ -184,7 +195,8 @@ void MultiHypergraph::removeVertex(vertex_t vertex) {
     if (!isLive(vertex))
         return;
     Neighborhood &own = neighborhoods_[vertex - 1];
-    settle(own, vertex);
+    if (built_)
+        settle(own, vertex);
 
     std::vector<Hyperedge> &edges = *edges_;
     bool emptied = false;
@@ -203,9 +215,10 @@ void MultiHypergraph::removeVertex(vertex_t vertex) {
             edges.end());
 
     deleted_.insert(vertex);
-    for (std::size_t i = 0; i < own.list.size(); ++i)
-        if (own.list[i] != vertex)
-            enqueueDropped(own.list[i], vertex, own.shared[i]);
+    if (built_)
+        for (vertex_t neighbor : own.list)
+            if (neighbor != vertex)
+                enqueueDropped(neighbor, vertex, ALL);
     own = Neighborhood();
     vertices_.erase(std::lower_bound(vertices_.begin(), vertices_.end(), vertex));
 }
@@ -244,7 +257,7 @@ void MultiHypergraph::link(const std::vector<vertex_t> &distinct, std::size_t en
         }
         return;
     }
-    if (distinct.size() < 2)
+    if (!built_ || distinct.size() < 2)
         return;
     for (vertex_t vertex : distinct)
         for (vertex_t neighbor : distinct)
@@ -252,8 +265,9 @@ void MultiHypergraph::link(const std::vector<vertex_t> &distinct, std::size_t en
                 enqueueAdded(vertex, neighbor);
 }
 
-// Undoes link for a hyperedge that leaves the list. Every pair of its current vertices was
-// counted when it was added; pairs with vertices erased since were dropped with those vertices.
+// Undoes link for a hyperedge that leaves the list; the lists, if built, carry counts by now.
+// Every pair of the hyperedge's current vertices was counted for it; pairs with vertices erased
+// since were dropped with those vertices.
 void MultiHypergraph::unlink(const Hyperedge &edge) {
     const std::vector<vertex_t> &distinct = edge.sortedElements();
     bool large = edge.size() > 1;
@@ -266,12 +280,15 @@ void MultiHypergraph::unlink(const Hyperedge &edge) {
             neighborhood.self = false;
             neighborhood.dirty = true;
         }
-        for (vertex_t neighbor : distinct)
-            if (neighbor != vertex)
-                enqueueDropped(vertex, neighbor, 1);
+        if (built_)
+            for (vertex_t neighbor : distinct)
+                if (neighbor != vertex)
+                    enqueueDropped(vertex, neighbor, 1);
     }
 }
 
+// Folds the queues into the list: the counts of old entries and queued entries are summed (an
+// uncounted entry counts as present), and entries that drop to zero or are dropped ALL go.
 void MultiHypergraph::settle(Neighborhood &neighborhood, vertex_t vertex) const {
     if (!neighborhood.dirty)
         return;
@@ -285,10 +302,16 @@ void MultiHypergraph::settle(Neighborhood &neighborhood, vertex_t vertex) const 
     std::vector<vertex_t> list;
     std::vector<uint32_t> shared;
     list.reserve(oldList.size() + added.size() + 1);
-    shared.reserve(oldList.size() + added.size() + 1);
+    if (counted_)
+        shared.reserve(oldList.size() + added.size() + 1);
 
     std::size_t i = 0, j = 0, k = 0;
     bool selfPlaced = !neighborhood.self;
+    auto place = [&](vertex_t entry, uint32_t count) {
+        list.push_back(entry);
+        if (counted_)
+            shared.push_back(count);
+    };
     for (;;) {
         while (i < oldList.size() && oldList[i] == vertex)
             ++i;
@@ -308,27 +331,32 @@ void MultiHypergraph::settle(Neighborhood &neighborhood, vertex_t vertex) const 
         if (!any)
             break;
         int64_t count = 0;
-        if (i < oldList.size() && oldList[i] == next)
-            count += oldShared[i++];
+        if (i < oldList.size() && oldList[i] == next) {
+            count += counted_ ? oldShared[i] : 1;
+            ++i;
+        }
         while (j < added.size() && added[j] == next) {
             ++count;
             ++j;
         }
-        while (k < dropped.size() && dropped[k].first == next)
-            count -= dropped[k++].second;
+        bool gone = false;
+        while (k < dropped.size() && dropped[k].first == next) {
+            gone = gone || dropped[k].second == ALL;
+            count -= dropped[k].second == ALL ? 0 : dropped[k].second;
+            ++k;
+        }
         if (!selfPlaced && vertex < next) {
-            list.push_back(vertex);
-            shared.push_back(0);
+            place(vertex, 0);
             selfPlaced = true;
         }
-        if (count > 0) {
-            list.push_back(next);
-            shared.push_back(static_cast<uint32_t>(count));
-        }
+        if (count > 0 && !gone)
+            place(next, static_cast<uint32_t>(count));
     }
-    if (!selfPlaced) {
-        list.push_back(vertex);
-        shared.push_back(0);
+    if (!selfPlaced)
+        place(vertex, 0);
+    if (list.capacity() > list.size() + list.size() / 4 + 8) {
+        list.shrink_to_fit();
+        shared.shrink_to_fit();
     }
     neighborhood.list.swap(list);
     neighborhood.shared.swap(shared);
@@ -337,7 +365,95 @@ void MultiHypergraph::settle(Neighborhood &neighborhood, vertex_t vertex) const 
     neighborhood.dirty = false;
 }
 
+// Builds every neighbour list from the hyperedges. Each hyperedge with two or more distinct
+// vertices puts every one of them into the bucket of every other; stamping a bucket yields the
+// vertex's distinct neighbours and how often each occurs, unsorted. Visiting the vertices in
+// ascending order and appending each to the lists of its neighbours then fills every list in
+// ascending order without sorting (the relation is symmetric). Buckets are filled for a range
+// of vertices at a time to bound the memory this takes.
+void MultiHypergraph::build(bool withCounts) const {
+    const std::vector<Hyperedge> &edges = *edges_;
+    std::vector<std::size_t> bucket(createdCount_ + 1, 0);
+    for (const Hyperedge &edge : edges) {
+        const std::vector<vertex_t> &distinct = edge.sortedElements();
+        if (distinct.size() >= 2)
+            for (vertex_t vertex : distinct)
+                bucket[vertex] += distinct.size() - 1;
+    }
+    for (std::size_t vertex = 1; vertex <= createdCount_; ++vertex) {
+        Neighborhood &neighborhood = neighborhoods_[vertex - 1];
+        std::size_t bound = std::min(bucket[vertex], createdCount_) + (neighborhood.self ? 1 : 0);
+        std::vector<vertex_t>().swap(neighborhood.list);
+        std::vector<uint32_t>().swap(neighborhood.shared);
+        std::vector<vertex_t>().swap(neighborhood.added);
+        std::vector<std::pair<vertex_t, uint32_t>>().swap(neighborhood.dropped);
+        neighborhood.list.reserve(bound);
+        if (withCounts)
+            neighborhood.shared.reserve(bound);
+        neighborhood.dirty = false;
+    }
+
+    std::vector<vertex_t> stamp(createdCount_ + 1, 0);
+    std::vector<uint32_t> slot(createdCount_ + 1, 0);
+    std::vector<std::size_t> fill(createdCount_ + 1, 0);
+    std::vector<vertex_t> flat;
+    std::vector<std::pair<vertex_t, uint32_t>> entries;
+    std::size_t low = 1;
+    while (low <= createdCount_) {
+        std::size_t high = low;
+        std::size_t total = 0;
+        while (high <= createdCount_ && (high == low || total + bucket[high] <= BUILD_CHUNK)) {
+            fill[high] = total;
+            total += bucket[high];
+            ++high;
+        }
+        flat.resize(total);
+        for (const Hyperedge &edge : edges) {
+            const std::vector<vertex_t> &distinct = edge.sortedElements();
+            if (distinct.size() < 2 || distinct.back() < low || distinct.front() >= high)
+                continue;
+            for (vertex_t vertex : distinct)
+                if (vertex >= low && vertex < high)
+                    for (vertex_t neighbor : distinct)
+                        if (neighbor != vertex)
+                            flat[fill[vertex]++] = neighbor;
+        }
+        for (std::size_t vertex = low; vertex < high; ++vertex) {
+            entries.clear();
+            for (std::size_t i = fill[vertex] - bucket[vertex]; i < fill[vertex]; ++i) {
+                vertex_t neighbor = flat[i];
+                if (stamp[neighbor] != vertex) {
+                    stamp[neighbor] = static_cast<vertex_t>(vertex);
+                    slot[neighbor] = static_cast<uint32_t>(entries.size());
+                    entries.emplace_back(neighbor, 1);
+                } else {
+                    ++entries[slot[neighbor]].second;
+                }
+            }
+            if (neighborhoods_[vertex - 1].self)
+                entries.emplace_back(static_cast<vertex_t>(vertex), 0);
+            for (const auto &entry : entries) {
+                Neighborhood &target = neighborhoods_[entry.first - 1];
+                target.list.push_back(static_cast<vertex_t>(vertex));
+                if (withCounts)
+                    target.shared.push_back(entry.second);
+            }
+        }
+        low = high;
+    }
+    for (Neighborhood &neighborhood : neighborhoods_) {
+        if (neighborhood.list.capacity() > neighborhood.list.size() + neighborhood.list.size() / 4 + 8) {
+            neighborhood.list.shrink_to_fit();
+            neighborhood.shared.shrink_to_fit();
+        }
+    }
+    built_ = true;
+    counted_ = withCounts;
+}
+
 const std::vector<vertex_t> &MultiHypergraph::settled(vertex_t vertex) const {
+    if (!built_)
+        build(false);
     Neighborhood &neighborhood = neighborhoods_[vertex - 1];
     settle(neighborhood, vertex);
     return neighborhood.list;
@@ -686,6 +802,8 @@ void MultiHypergraph::removeEdge(id_t edgeId) {
     std::ptrdiff_t position = positionOf(edgeId);
     if (position < 0)
         return;
+    if (built_ && !counted_)
+        build(true);
     Hyperedge removed(std::move((*edges_)[position]));
     edges_->erase(edges_->begin() + position);
     unlink(removed);
@@ -752,9 +870,14 @@ bool MultiHypergraph::checkInvariants() const {
                 std::lower_bound(counted.begin(), counted.end(), std::make_pair(vertex, uint32_t(0))),
                 std::make_pair(vertex, uint32_t(0)));
         settled(vertex);
+        if (counted_ && neighborhood.shared.size() != neighborhood.list.size())
+            return false;
         std::vector<std::pair<vertex_t, uint32_t>> actual;
         for (std::size_t i = 0; i < neighborhood.list.size(); ++i)
-            actual.emplace_back(neighborhood.list[i], neighborhood.shared[i]);
+            actual.emplace_back(neighborhood.list[i], counted_ ? neighborhood.shared[i] : 0);
+        if (!counted_)
+            for (auto &entry : counted)
+                entry.second = 0;
         if (actual != counted)
             return false;
     }

@@ -16,12 +16,15 @@ namespace quarn {
 // contains both; a vertex is its own neighbour after a two-entry hyperedge [v, v] was added and
 // until no hyperedge contains it any more.
 //
-// Neighbour upkeep keeps, per vertex, the ascending neighbour list together with the number of
-// stored hyperedges that each neighbour shares with the vertex. Changes are first queued per
-// vertex (unsorted) and folded into the list when the list is read or the queue has grown to
-// the list's size, so a vertex of degree d costs O(log d) amortised per added or removed
-// incidence instead of a merge of its whole list. The lists are mutable for that reason: a read
-// only settles pending changes and never changes the neighbour relation.
+// Neighbour lists are not kept while a graph is only being filled: the first read of a
+// neighbourhood builds all lists in one pass over the hyperedges, bucketed by vertex, so that
+// filling a graph with a vertex of degree d costs nothing per incidence. From then on every
+// change is queued per vertex (unsorted) and folded into the ascending list when the list is
+// read or the queue has grown to the list's size: O(log d) amortised per incidence. Removing a
+// hyperedge has to know whether another hyperedge still joins two vertices, so the first such
+// removal adds to every list entry the number of hyperedges shared with that neighbour, and
+// from then on these counts are kept as well. The lists are mutable for all this: a read only
+// brings them up to date and never changes the neighbour relation.
 class MultiHypergraph : public virtual IMutableMultiHypergraph {
 public:
     MultiHypergraph();
@@ -97,7 +100,7 @@ private:
         std::vector<vertex_t> list;   // ascending neighbours, valid when not dirty
         std::vector<uint32_t> shared; // per entry of list: hyperedges shared with it (0 for itself)
         std::vector<vertex_t> added;  // queued: one entry per newly shared hyperedge
-        std::vector<std::pair<vertex_t, uint32_t>> dropped; // queued: neighbour, hyperedges lost
+        std::vector<std::pair<vertex_t, uint32_t>> dropped; // queued: neighbour, hyperedges lost or ALL
         uint32_t edges = 0;                                 // stored hyperedges that contain the vertex
         uint32_t largeEdges = 0;                            // those of them with more than one entry
         bool self = false;                                  // the vertex is its own neighbour
@@ -111,7 +114,11 @@ private:
     std::unordered_set<vertex_t> deleted_;
     std::shared_ptr<std::vector<Hyperedge>> edges_;
     mutable std::vector<Neighborhood> neighborhoods_;
-    bool ascendingIds_; // stored hyperedge ids strictly ascend, so lookups may bisect
+    bool ascendingIds_;    // stored hyperedge ids strictly ascend, so lookups may bisect
+    mutable bool built_;   // the neighbour lists (with their queues) exist
+    mutable bool counted_; // built, and the lists carry shared-hyperedge counts
+
+    void build(bool withCounts) const;
 
     id_t storeEdge(Hyperedge &&edge);
     void unlink(const Hyperedge &edge);

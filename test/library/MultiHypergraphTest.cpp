@@ -177,7 +177,10 @@ TEST_P(MultiHypergraphRandomTest, AgreesWithRecomputationFromHyperedges) {
         ASSERT_EQ(model.addVertex(), graph.addVertex());
     for (int step = 0; step < 600; ++step) {
         SCOPED_TRACE("seed " + std::to_string(GetParam()) + " step " + std::to_string(step));
+        // Seeds above 4 remove nothing for a while, so that the lists live on without counts.
         unsigned operation = random() % 20;
+        if (GetParam() > 4 && step < 300 && operation >= 3 && operation < 8)
+            operation = 8;
         if (operation < 2) {
             ASSERT_EQ(model.addVertex(), graph.addVertex());
         } else if (operation < 3) {
