@@ -103,6 +103,8 @@ std::vector<Config> configs() {
     return result;
 }
 
+void PrintTo(const Config& config, std::ostream* out) { *out << config.args; }
+
 class Differential : public ::testing::TestWithParam<Config> {};
 
 bool decomposerAvailable(const std::string& args) {
