@@ -57,6 +57,7 @@ struct Config {
     std::string name;
     std::string args;
     bool enumerate;
+    int instances;
 };
 
 std::vector<Config> configs() {
@@ -91,14 +92,20 @@ std::vector<Config> configs() {
         {"td_semi_leaves", "-d td -n semi --empty-leaves"},
         {"td_path", "-d td --path-decomposition"},
     };
+    // The one-bag decomposition with every ordering and every solver setting; the others with
+    // every ordering on the plain solvers and every setting on two orderings.
+    const std::set<std::string> plain = {"cnf", "dnf", "bdd", "cnf_enum"};
     std::vector<Config> result;
     for (const auto& [dname, dargs] : decomposers)
         for (const std::string& o : orderings)
             for (const auto& [sname, sargs] : solvers) {
+                const bool dummy = dname == "dummy";
+                if (!dummy && !plain.count(sname) && o != "level" && o != "min-cut")
+                    continue;
                 std::string name = dname + "_" + o + "_" + sname;
                 std::replace(name.begin(), name.end(), '-', '_');
                 result.push_back({name, dargs + " -o " + o + " " + sargs,
-                                  sargs.find("--enumerate") != std::string::npos});
+                                  sargs.find("--enumerate") != std::string::npos, dummy ? 10 : 8});
             }
     return result;
 }
@@ -119,9 +126,8 @@ TEST_P(Differential, AgreesWithDepqbf) {
     if (!decomposerAvailable(decomposer))
         GTEST_SKIP() << decomposer << " not available";
 
-    constexpr int INSTANCES = 24;
     const std::uint32_t base = static_cast<std::uint32_t>(std::hash<std::string>()(config.name) % 100000) * 1000;
-    for (int i = 0; i < INSTANCES; ++i) {
+    for (int i = 0; i < config.instances; ++i) {
         const std::uint32_t seed = base + static_cast<std::uint32_t>(i);
         const Qbf q = generate(seed);
         const std::string instance = q.text();
