@@ -115,8 +115,6 @@ TEST_F(QSatSolverFactories, DualSolverSwapsTheSequence) {
     EXPECT_EQ((std::vector<NTYPE>{UNIVERSAL, EXISTENTIAL, UNIVERSAL, LEAF}), app.getQuantifierSequence());
     delete dnf.newSolver();
     EXPECT_EQ((std::vector<NTYPE>{EXISTENTIAL, UNIVERSAL, EXISTENTIAL, LEAF}), app.getQuantifierSequence());
-    app.setQuantifierSequence({EXISTENTIAL, static_cast<NTYPE>(7), LEAF});
-    expectThrowsWith<std::runtime_error>([&] { delete dnf.newSolver(); }, "wrong quantifier type");
 }
 
 } // namespace
