@@ -62,9 +62,9 @@ void BM_BuildSixToNineLiteralsAndReadNeighbours(benchmark::State &state) { build
 
 } // namespace
 
-BENCHMARK(BM_BuildThreeLiterals)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_BuildThreeLiteralsAndReadNeighbours)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_BuildSixToNineLiterals)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_BuildSixToNineLiteralsAndReadNeighbours)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BuildThreeLiterals)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BuildThreeLiteralsAndReadNeighbours)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BuildSixToNineLiterals)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BuildSixToNineLiteralsAndReadNeighbours)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

@@ -20,68 +20,68 @@ using InducedEdgesLabel = Label<FilteredHyperedgeCollection>;
 
 GraphDecomposition::GraphDecomposition() : LabeledGraph() {}
 
-GraphDecomposition::GraphDecomposition(const GraphDecomposition& other) : LabeledGraph(other) {}
+GraphDecomposition::GraphDecomposition(const GraphDecomposition &other) : LabeledGraph(other) {}
 
-GraphDecomposition::GraphDecomposition(const IGraph& other) : LabeledGraph(other) {}
+GraphDecomposition::GraphDecomposition(const IGraph &other) : LabeledGraph(other) {}
 
-GraphDecomposition::GraphDecomposition(const ILabeledGraph& other) : LabeledGraph(other) {}
+GraphDecomposition::GraphDecomposition(const ILabeledGraph &other) : LabeledGraph(other) {}
 
-GraphDecomposition::GraphDecomposition(const IGraphDecomposition& other)
-    : LabeledGraph(static_cast<const ILabeledGraph&>(other)) {}
+GraphDecomposition::GraphDecomposition(const IGraphDecomposition &other)
+    : LabeledGraph(static_cast<const ILabeledGraph &>(other)) {}
 
 GraphDecomposition::~GraphDecomposition() = default;
 
-GraphDecomposition& GraphDecomposition::operator=(const GraphDecomposition& other) {
+GraphDecomposition &GraphDecomposition::operator=(const GraphDecomposition &other) {
     if (&other != this)
-        LabeledGraph::operator=(static_cast<const LabeledGraph&>(other));
+        LabeledGraph::operator=(static_cast<const LabeledGraph &>(other));
     return *this;
 }
 
-GraphDecomposition& GraphDecomposition::operator=(const IGraph& other) {
+GraphDecomposition &GraphDecomposition::operator=(const IGraph &other) {
     LabeledGraph::operator=(other);
     return *this;
 }
 
-GraphDecomposition& GraphDecomposition::operator=(const IMultiGraph& other) {
+GraphDecomposition &GraphDecomposition::operator=(const IMultiGraph &other) {
     LabeledGraph::operator=(other);
     return *this;
 }
 
-GraphDecomposition& GraphDecomposition::operator=(const ILabeledGraph& other) {
+GraphDecomposition &GraphDecomposition::operator=(const ILabeledGraph &other) {
     LabeledGraph::operator=(other);
     return *this;
 }
 
-GraphDecomposition& GraphDecomposition::operator=(const ILabeledMultiGraph& other) {
+GraphDecomposition &GraphDecomposition::operator=(const ILabeledMultiGraph &other) {
     LabeledGraph::operator=(other);
     return *this;
 }
 
-GraphDecomposition& GraphDecomposition::operator=(const IGraphDecomposition& other) {
-    LabeledGraph::operator=(static_cast<const ILabeledGraph&>(other));
+GraphDecomposition &GraphDecomposition::operator=(const IGraphDecomposition &other) {
+    LabeledGraph::operator=(static_cast<const ILabeledGraph &>(other));
     return *this;
 }
 
-GraphDecomposition* GraphDecomposition::clone() const { return new GraphDecomposition(*this); }
+GraphDecomposition *GraphDecomposition::clone() const { return new GraphDecomposition(*this); }
 
-const std::vector<vertex_t>* GraphDecomposition::storedBag(vertex_t node) const {
+const std::vector<vertex_t> *GraphDecomposition::storedBag(vertex_t node) const {
     if (!isLabeledVertex(BAG_LABEL, node))
         return nullptr;
-    return &dynamic_cast<const BagLabel&>(vertexLabel(BAG_LABEL, node)).value();
+    return &dynamic_cast<const BagLabel &>(vertexLabel(BAG_LABEL, node)).value();
 }
 
 std::size_t GraphDecomposition::bagSize(vertex_t node) const {
     if (!isVertex(node))
         throw std::logic_error("std::size_t quarn::GraphDecomposition::bagSize(quarn::vertex_t) const");
-    const std::vector<vertex_t>* bag = storedBag(node);
+    const std::vector<vertex_t> *bag = storedBag(node);
     return bag == nullptr ? 0 : bag->size();
 }
 
 std::vector<vertex_t> GraphDecomposition::bagContentVector(vertex_t node) const {
     if (!isVertex(node))
-        throw std::logic_error(
-            "std::vector<quarn::vertex_t> quarn::GraphDecomposition::bagContentVector(quarn::vertex_t) const");
-    const std::vector<vertex_t>* bag = storedBag(node);
+        throw std::logic_error("std::vector<quarn::vertex_t> "
+                               "quarn::GraphDecomposition::bagContentVector(quarn::vertex_t) const");
+    const std::vector<vertex_t> *bag = storedBag(node);
     return bag == nullptr ? std::vector<vertex_t>() : *bag;
 }
 
@@ -90,38 +90,38 @@ ConstCollection<vertex_t> GraphDecomposition::bagContent(vertex_t node) const {
     if (!isVertex(node))
         throw std::logic_error("quarn::ConstCollection<quarn::vertex_t> "
                                "quarn::GraphDecomposition::bagContent(quarn::vertex_t) const");
-    const std::vector<vertex_t>* bag = storedBag(node);
+    const std::vector<vertex_t> *bag = storedBag(node);
     return ConstCollection<vertex_t>::getInstance(bag == nullptr ? EMPTY : *bag);
 }
 
-void GraphDecomposition::storeBag(vertex_t node, std::vector<vertex_t>&& bag) {
+void GraphDecomposition::storeBag(vertex_t node, std::vector<vertex_t> &&bag) {
     setVertexLabel(BAG_LABEL, node, new BagLabel(std::move(bag)));
 }
 
-void GraphDecomposition::setBagContent(vertex_t node, const std::vector<vertex_t>& bag) {
+void GraphDecomposition::setBagContent(vertex_t node, const std::vector<vertex_t> &bag) {
     if (!isVertex(node))
-        throw std::logic_error(
-            "void quarn::GraphDecomposition::setBagContent(quarn::vertex_t, const std::vector<quarn::vertex_t> &)");
+        throw std::logic_error("void quarn::GraphDecomposition::setBagContent(quarn::vertex_t, const "
+                               "std::vector<quarn::vertex_t> &)");
     storeBag(node, std::vector<vertex_t>(bag));
 }
 
-void GraphDecomposition::setBagContent(vertex_t node, std::vector<vertex_t>&& bag) {
+void GraphDecomposition::setBagContent(vertex_t node, std::vector<vertex_t> &&bag) {
     if (!isVertex(node))
-        throw std::logic_error(
-            "void quarn::GraphDecomposition::setBagContent(quarn::vertex_t, std::vector<quarn::vertex_t> &&)");
+        throw std::logic_error("void quarn::GraphDecomposition::setBagContent(quarn::vertex_t, "
+                               "std::vector<quarn::vertex_t> &&)");
     std::vector<vertex_t> taken(std::move(bag));
     bag.clear();
     storeBag(node, std::move(taken));
 }
 
-void GraphDecomposition::setBagContent(vertex_t node, const ConstCollection<vertex_t>& bag) {
+void GraphDecomposition::setBagContent(vertex_t node, const ConstCollection<vertex_t> &bag) {
     if (!isVertex(node))
         throw std::logic_error("void quarn::GraphDecomposition::setBagContent(quarn::vertex_t, const "
                                "quarn::ConstCollection<quarn::vertex_t> &)");
     storeBag(node, std::vector<vertex_t>(bag.begin(), bag.end()));
 }
 
-void GraphDecomposition::setBagContent(vertex_t node, ConstCollection<vertex_t>&& bag) {
+void GraphDecomposition::setBagContent(vertex_t node, ConstCollection<vertex_t> &&bag) {
     if (!isVertex(node))
         throw std::logic_error("void quarn::GraphDecomposition::setBagContent(quarn::vertex_t, "
                                "quarn::IConstCollection<quarn::vertex_t> &&)");
@@ -134,17 +134,17 @@ FilteredHyperedgeCollection GraphDecomposition::inducedHyperedges(vertex_t node)
                                "quarn::GraphDecomposition::inducedHyperedges(quarn::vertex_t) const");
     if (!isLabeledVertex(INDUCED_EDGES_LABEL, node))
         return FilteredHyperedgeCollection();
-    return dynamic_cast<const InducedEdgesLabel&>(vertexLabel(INDUCED_EDGES_LABEL, node)).value();
+    return dynamic_cast<const InducedEdgesLabel &>(vertexLabel(INDUCED_EDGES_LABEL, node)).value();
 }
 
-void GraphDecomposition::setInducedHyperedges(vertex_t node, const FilteredHyperedgeCollection& edges) {
+void GraphDecomposition::setInducedHyperedges(vertex_t node, const FilteredHyperedgeCollection &edges) {
     if (!isVertex(node))
         throw std::logic_error("void quarn::GraphDecomposition::setInducedHyperedges(quarn::vertex_t, const "
                                "quarn::FilteredHyperedgeCollection &)");
     setVertexLabel(INDUCED_EDGES_LABEL, node, new InducedEdgesLabel(edges));
 }
 
-void GraphDecomposition::setInducedHyperedges(vertex_t node, FilteredHyperedgeCollection&& edges) {
+void GraphDecomposition::setInducedHyperedges(vertex_t node, FilteredHyperedgeCollection &&edges) {
     if (!isVertex(node))
         throw std::logic_error("void quarn::GraphDecomposition::setInducedHyperedges(quarn::vertex_t, "
                                "quarn::FilteredHyperedgeCollection &&)");

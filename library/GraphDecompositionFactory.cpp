@@ -6,7 +6,7 @@
 
 namespace quarn {
 
-GraphDecompositionFactory& GraphDecompositionFactory::instance() {
+GraphDecompositionFactory &GraphDecompositionFactory::instance() {
     static GraphDecompositionFactory factory;
     return factory;
 }
@@ -15,13 +15,13 @@ GraphDecompositionFactory::GraphDecompositionFactory() : template_(new GraphDeco
 
 GraphDecompositionFactory::~GraphDecompositionFactory() { delete template_; }
 
-IMutableGraphDecomposition* GraphDecompositionFactory::getGraphDecomposition() const {
+IMutableGraphDecomposition *GraphDecompositionFactory::getGraphDecomposition() const {
     return template_->clone();
 }
 
-IMutableGraphDecomposition* GraphDecompositionFactory::getGraphDecomposition(
-    const IGraphDecomposition& original) const {
-    IMutableGraphDecomposition* result = template_->clone();
+IMutableGraphDecomposition *
+GraphDecompositionFactory::getGraphDecomposition(const IGraphDecomposition &original) const {
+    IMutableGraphDecomposition *result = template_->clone();
     try {
         *result = original;
     } catch (...) {
@@ -31,8 +31,8 @@ IMutableGraphDecomposition* GraphDecompositionFactory::getGraphDecomposition(
     return result;
 }
 
-void GraphDecompositionFactory::setConstructionTemplate(IMutableGraphDecomposition* newTemplate) {
-    if (newTemplate == nullptr || static_cast<const IMultiHypergraph&>(*newTemplate).vertexCount() != 0)
+void GraphDecompositionFactory::setConstructionTemplate(IMutableGraphDecomposition *newTemplate) {
+    if (newTemplate == nullptr || static_cast<const IMultiHypergraph &>(*newTemplate).vertexCount() != 0)
         throw std::logic_error("void quarn::GraphDecompositionFactory::setConstructionTemplate("
                                "quarn::IMutableGraphDecomposition *)");
     // Handing back the template in use must not delete it.
@@ -42,14 +42,14 @@ void GraphDecompositionFactory::setConstructionTemplate(IMutableGraphDecompositi
     template_ = newTemplate;
 }
 
-IMutableGraphDecomposition* GraphDecompositionFactory::accessMutableGraphDecomposition(
-    IGraphDecomposition& decomposition) const {
-    return dynamic_cast<IMutableGraphDecomposition*>(&decomposition);
+IMutableGraphDecomposition *
+GraphDecompositionFactory::accessMutableGraphDecomposition(IGraphDecomposition &decomposition) const {
+    return dynamic_cast<IMutableGraphDecomposition *>(&decomposition);
 }
 
-const IMutableGraphDecomposition* GraphDecompositionFactory::accessMutableGraphDecomposition(
-    const IGraphDecomposition& decomposition) const {
-    return dynamic_cast<const IMutableGraphDecomposition*>(&decomposition);
+const IMutableGraphDecomposition *
+GraphDecompositionFactory::accessMutableGraphDecomposition(const IGraphDecomposition &decomposition) const {
+    return dynamic_cast<const IMutableGraphDecomposition *>(&decomposition);
 }
 
 } // namespace quarn

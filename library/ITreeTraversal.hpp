@@ -18,8 +18,8 @@ public:
     virtual ~ITreeTraversal() = default;
 
     // From the root; an empty tree reports nothing.
-    virtual void traverse(const ITree& tree, const Callback& callback) const = 0;
-    virtual void traverse(const ITree& tree, const Callback& callback, vertex_t start) const = 0;
+    virtual void traverse(const ITree &tree, const Callback &callback) const = 0;
+    virtual void traverse(const ITree &tree, const Callback &callback, vertex_t start) const = 0;
 };
 
 } // namespace quarn

@@ -67,8 +67,8 @@ template <typename T> ConstCollection<T> owned(std::vector<T> &&values) {
 
 MultiHypergraph::MultiHypergraph()
     : createdCount_(0), nextEdgeId_(1), nextVertexId_(1), vertices_(), deleted_(10),
-      edges_(std::make_shared<std::vector<Hyperedge>>()), neighborhoods_(), ascendingIds_(true),
-      built_(false), counted_(false) {}
+      edges_(std::make_shared<std::vector<Hyperedge>>()), neighborhoods_(), incidence_(), self_(),
+      countersValid_(false), ascendingIds_(true), built_(false), counted_(false) {}
 
 MultiHypergraph::MultiHypergraph(std::size_t initialSize) : MultiHypergraph() { addVertices(initialSize); }
 
@@ -76,6 +76,7 @@ MultiHypergraph::MultiHypergraph(const MultiHypergraph &other)
     : createdCount_(other.createdCount_), nextEdgeId_(other.nextEdgeId_), nextVertexId_(other.nextVertexId_),
       vertices_(other.vertices_), deleted_(other.deleted_),
       edges_(std::make_shared<std::vector<Hyperedge>>(*other.edges_)), neighborhoods_(other.neighborhoods_),
+      incidence_(other.incidence_), self_(other.self_), countersValid_(other.countersValid_),
       ascendingIds_(other.ascendingIds_), built_(other.built_), counted_(other.counted_) {}
 
 MultiHypergraph::MultiHypergraph(const IMultiHypergraph &other) : MultiHypergraph() {
@@ -92,6 +93,8 @@ MultiHypergraph &MultiHypergraph::operator=(const MultiHypergraph &other) {
     std::vector<vertex_t> vertices(other.vertices_);
     std::unordered_set<vertex_t> deleted(other.deleted_);
     std::vector<Neighborhood> neighborhoods(other.neighborhoods_);
+    std::vector<Incidence> incidence(other.incidence_);
+    std::vector<bool> self(other.self_);
     createdCount_ = other.createdCount_;
     nextEdgeId_ = other.nextEdgeId_;
     nextVertexId_ = other.nextVertexId_;
@@ -99,6 +102,9 @@ MultiHypergraph &MultiHypergraph::operator=(const MultiHypergraph &other) {
     deleted_.swap(deleted);
     edges_ = std::move(edges);
     neighborhoods_.swap(neighborhoods);
+    incidence_.swap(incidence);
+    self_.swap(self);
+    countersValid_ = other.countersValid_;
     ascendingIds_ = other.ascendingIds_;
     built_ = other.built_;
     counted_ = other.counted_;
@@ -115,6 +121,9 @@ MultiHypergraph &MultiHypergraph::operator=(const IMultiHypergraph &other) {
     deleted_.clear();
     edges_->clear();
     neighborhoods_.clear();
+    incidence_.clear();
+    self_.clear();
+    countersValid_ = false;
     ascendingIds_ = true;
     built_ = false;
     counted_ = false;
@@ -127,9 +136,13 @@ MultiHypergraph &MultiHypergraph::operator=(const IMultiHypergraph &other) {
         for (vertex_t id = nextVertexId_; id < vertex; ++id) {
             deleted_.insert(id);
             neighborhoods_.emplace_back();
+            incidence_.emplace_back();
+            self_.push_back(false);
             ++createdCount_;
         }
         neighborhoods_.emplace_back();
+        incidence_.emplace_back();
+        self_.push_back(false);
         vertices_.push_back(vertex);
         ++createdCount_;
         nextVertexId_ = vertex + 1;
@@ -175,6 +188,8 @@ bool MultiHypergraph::isVertex(vertex_t vertex) const { return isLive(vertex); }
 vertex_t MultiHypergraph::addVertex() {
     vertex_t vertex = nextVertexId_;
     neighborhoods_.emplace_back();
+    incidence_.emplace_back();
+    self_.push_back(false);
     vertices_.push_back(vertex);
     ++nextVertexId_;
     ++createdCount_;
@@ -185,6 +200,8 @@ ConstCollection<vertex_t> MultiHypergraph::addVertices(std::size_t count) {
     std::vector<vertex_t> added;
     added.reserve(count);
     neighborhoods_.reserve(neighborhoods_.size() + count);
+    incidence_.reserve(incidence_.size() + count);
+    self_.reserve(self_.size() + count);
     vertices_.reserve(vertices_.size() + count);
     for (std::size_t i = 0; i < count; ++i)
         added.push_back(addVertex());
@@ -205,8 +222,8 @@ void MultiHypergraph::removeVertex(vertex_t vertex) {
             continue;
         bool wasLarge = edge.size() > 1;
         edge.erase(vertex);
-        if (wasLarge && edge.size() == 1)
-            --neighborhoods_[edge.elements()[0] - 1].largeEdges;
+        if (countersValid_ && wasLarge && edge.size() == 1)
+            --incidence_[edge.elements()[0] - 1].largeEdges;
         emptied = emptied || edge.empty();
     }
     if (emptied)
@@ -220,6 +237,8 @@ void MultiHypergraph::removeVertex(vertex_t vertex) {
             if (neighbor != vertex)
                 enqueueDropped(neighbor, vertex, ALL);
     own = Neighborhood();
+    incidence_[vertex - 1] = Incidence();
+    self_[vertex - 1] = false;
     vertices_.erase(std::lower_bound(vertices_.begin(), vertices_.end(), vertex));
 }
 
@@ -243,17 +262,18 @@ void MultiHypergraph::enqueueDropped(vertex_t vertex, vertex_t neighbor, uint32_
 
 // Accounts for a new hyperedge with these distinct vertices (ascending) and this many entries.
 void MultiHypergraph::link(const std::vector<vertex_t> &distinct, std::size_t entries) {
-    for (vertex_t vertex : distinct) {
-        Neighborhood &neighborhood = neighborhoods_[vertex - 1];
-        ++neighborhood.edges;
-        if (entries > 1)
-            ++neighborhood.largeEdges;
+    if (countersValid_) {
+        for (vertex_t vertex : distinct) {
+            Incidence &incidence = incidence_[vertex - 1];
+            ++incidence.edges;
+            if (entries > 1)
+                ++incidence.largeEdges;
+        }
     }
     if (entries == 2 && distinct.size() == 1) {
-        Neighborhood &neighborhood = neighborhoods_[distinct[0] - 1];
-        if (!neighborhood.self) {
-            neighborhood.self = true;
-            neighborhood.dirty = true;
+        if (!self_[distinct[0] - 1]) {
+            self_[distinct[0] - 1] = true;
+            neighborhoods_[distinct[0] - 1].dirty = true;
         }
         return;
     }
@@ -265,20 +285,21 @@ void MultiHypergraph::link(const std::vector<vertex_t> &distinct, std::size_t en
                 enqueueAdded(vertex, neighbor);
 }
 
-// Undoes link for a hyperedge that leaves the list; the lists, if built, carry counts by now.
+// Undoes link for a hyperedge that leaves the list; the counters are valid, and the lists, if
+// built, carry counts by now.
 // Every pair of the hyperedge's current vertices was counted for it; pairs with vertices erased
 // since were dropped with those vertices.
 void MultiHypergraph::unlink(const Hyperedge &edge) {
     const std::vector<vertex_t> &distinct = edge.sortedElements();
     bool large = edge.size() > 1;
     for (vertex_t vertex : distinct) {
-        Neighborhood &neighborhood = neighborhoods_[vertex - 1];
-        --neighborhood.edges;
+        Incidence &incidence = incidence_[vertex - 1];
+        --incidence.edges;
         if (large)
-            --neighborhood.largeEdges;
-        if (neighborhood.edges == 0 && neighborhood.self) {
-            neighborhood.self = false;
-            neighborhood.dirty = true;
+            --incidence.largeEdges;
+        if (incidence.edges == 0 && self_[vertex - 1]) {
+            self_[vertex - 1] = false;
+            neighborhoods_[vertex - 1].dirty = true;
         }
         if (built_)
             for (vertex_t neighbor : distinct)
@@ -306,7 +327,7 @@ void MultiHypergraph::settle(Neighborhood &neighborhood, vertex_t vertex) const 
         shared.reserve(oldList.size() + added.size() + 1);
 
     std::size_t i = 0, j = 0, k = 0;
-    bool selfPlaced = !neighborhood.self;
+    bool selfPlaced = !self_[vertex - 1];
     auto place = [&](vertex_t entry, uint32_t count) {
         list.push_back(entry);
         if (counted_)
@@ -365,6 +386,30 @@ void MultiHypergraph::settle(Neighborhood &neighborhood, vertex_t vertex) const 
     neighborhood.dirty = false;
 }
 
+// Counts, for every vertex, the stored hyperedges that contain it, and those with several
+// entries. Filling a graph leaves this to the first query that needs it.
+void MultiHypergraph::ensureCounters() const {
+    if (countersValid_)
+        return;
+    for (Incidence &incidence : incidence_)
+        incidence = Incidence();
+    for (const Hyperedge &edge : *edges_) {
+        bool large = edge.size() > 1;
+        for (vertex_t vertex : edge.sortedElements()) {
+            Incidence &incidence = incidence_[vertex - 1];
+            ++incidence.edges;
+            if (large)
+                ++incidence.largeEdges;
+        }
+    }
+    countersValid_ = true;
+}
+
+const MultiHypergraph::Incidence &MultiHypergraph::counts(vertex_t vertex) const {
+    ensureCounters();
+    return incidence_[vertex - 1];
+}
+
 // Builds every neighbour list from the hyperedges. Each hyperedge with two or more distinct
 // vertices puts every one of them into the bucket of every other; stamping a bucket yields the
 // vertex's distinct neighbours and how often each occurs, unsorted. Visiting the vertices in
@@ -372,6 +417,7 @@ void MultiHypergraph::settle(Neighborhood &neighborhood, vertex_t vertex) const 
 // ascending order without sorting (the relation is symmetric). Buckets are filled for a range
 // of vertices at a time to bound the memory this takes.
 void MultiHypergraph::build(bool withCounts) const {
+    ensureCounters();
     const std::vector<Hyperedge> &edges = *edges_;
     std::vector<std::size_t> bucket(createdCount_ + 1, 0);
     for (const Hyperedge &edge : edges) {
@@ -382,7 +428,7 @@ void MultiHypergraph::build(bool withCounts) const {
     }
     for (std::size_t vertex = 1; vertex <= createdCount_; ++vertex) {
         Neighborhood &neighborhood = neighborhoods_[vertex - 1];
-        std::size_t bound = std::min(bucket[vertex], createdCount_) + (neighborhood.self ? 1 : 0);
+        std::size_t bound = std::min(bucket[vertex], createdCount_) + (self_[vertex - 1] ? 1 : 0);
         std::vector<vertex_t>().swap(neighborhood.list);
         std::vector<uint32_t>().swap(neighborhood.shared);
         std::vector<vertex_t>().swap(neighborhood.added);
@@ -430,7 +476,7 @@ void MultiHypergraph::build(bool withCounts) const {
                     ++entries[slot[neighbor]].second;
                 }
             }
-            if (neighborhoods_[vertex - 1].self)
+            if (self_[vertex - 1])
                 entries.emplace_back(static_cast<vertex_t>(vertex), 0);
             for (const auto &entry : entries) {
                 Neighborhood &target = neighborhoods_[entry.first - 1];
@@ -462,10 +508,10 @@ const std::vector<vertex_t> &MultiHypergraph::settled(vertex_t vertex) const {
 // Both vertices live and distinct: whether some hyperedge holds both. Reads the list of the
 // vertex with less to settle.
 bool MultiHypergraph::sharesEdge(vertex_t vertex1, vertex_t vertex2) const {
+    if (counts(vertex1).edges == 0 || counts(vertex2).edges == 0)
+        return false;
     const Neighborhood &first = neighborhoods_[vertex1 - 1];
     const Neighborhood &second = neighborhoods_[vertex2 - 1];
-    if (first.edges == 0 || second.edges == 0)
-        return false;
     if (first.list.size() + first.added.size() > second.list.size() + second.added.size())
         std::swap(vertex1, vertex2);
     const std::vector<vertex_t> &list = settled(vertex1);
@@ -483,20 +529,20 @@ std::size_t MultiHypergraph::isolatedVertexCount() const {
 ConstCollection<vertex_t> MultiHypergraph::isolatedVertices() const {
     std::vector<vertex_t> isolated;
     for (vertex_t vertex : vertices_)
-        if (neighborhoods_[vertex - 1].largeEdges == 0)
+        if (counts(vertex).largeEdges == 0)
             isolated.push_back(vertex);
     return owned(std::move(isolated));
 }
 
 vertex_t MultiHypergraph::isolatedVertexAtPosition(index_t index) const {
     for (vertex_t vertex : vertices_)
-        if (neighborhoods_[vertex - 1].largeEdges == 0 && index-- == 0)
+        if (counts(vertex).largeEdges == 0 && index-- == 0)
             return vertex;
     throw std::out_of_range(ISOLATED_AT);
 }
 
 bool MultiHypergraph::isIsolatedVertex(vertex_t vertex) const {
-    return isLive(vertex) && neighborhoods_[vertex - 1].largeEdges == 0;
+    return isLive(vertex) && counts(vertex).largeEdges == 0;
 }
 
 std::size_t MultiHypergraph::neighborCount(vertex_t vertex) const {
@@ -529,7 +575,7 @@ bool MultiHypergraph::isNeighbor(vertex_t vertex1, vertex_t vertex2) const {
     if (!isLive(vertex1) || !isLive(vertex2))
         return false;
     if (vertex1 == vertex2)
-        return neighborhoods_[vertex1 - 1].edges > 0;
+        return counts(vertex1).edges > 0;
     return sharesEdge(vertex1, vertex2);
 }
 
@@ -615,7 +661,7 @@ bool MultiHypergraph::mayBeEdge(const std::vector<vertex_t> &elements) const {
     if (elements.empty())
         return false;
     for (vertex_t vertex : elements)
-        if (!isLive(vertex) || neighborhoods_[vertex - 1].edges == 0)
+        if (!isLive(vertex) || counts(vertex).edges == 0)
             return false;
     for (std::size_t i = 1; i < elements.size(); ++i)
         if (elements[i] != elements[i - 1] && !sharesEdge(elements[i - 1], elements[i]))
@@ -704,14 +750,14 @@ MultiHypergraph::hyperedgesAtPositions(const std::vector<index_t> &positions) co
 std::size_t MultiHypergraph::edgeCount(vertex_t vertex) const {
     if (!isLive(vertex))
         throw std::out_of_range(EDGE_COUNT);
-    return neighborhoods_[vertex - 1].edges;
+    return counts(vertex).edges;
 }
 
 ConstCollection<Hyperedge> MultiHypergraph::hyperedges(vertex_t vertex) const {
     if (!isLive(vertex))
         throw std::logic_error(VERTEX_EDGES);
     std::vector<Hyperedge> result;
-    std::size_t wanted = neighborhoods_[vertex - 1].edges;
+    std::size_t wanted = counts(vertex).edges;
     result.reserve(wanted);
     for (auto it = edges_->begin(); result.size() < wanted && it != edges_->end(); ++it)
         if (it->containsVertex(vertex))
@@ -722,7 +768,7 @@ ConstCollection<Hyperedge> MultiHypergraph::hyperedges(vertex_t vertex) const {
 void MultiHypergraph::copyHyperedgesTo(std::vector<Hyperedge> &target, vertex_t vertex) const {
     if (!isLive(vertex))
         throw std::logic_error(COPY_VERTEX_EDGES);
-    std::size_t wanted = neighborhoods_[vertex - 1].edges;
+    std::size_t wanted = counts(vertex).edges;
     for (auto it = edges_->begin(); wanted > 0 && it != edges_->end(); ++it) {
         if (it->containsVertex(vertex)) {
             target.push_back(*it);
@@ -734,7 +780,7 @@ void MultiHypergraph::copyHyperedgesTo(std::vector<Hyperedge> &target, vertex_t 
 const Hyperedge &MultiHypergraph::hyperedgeAtPosition(index_t index, vertex_t vertex) const {
     if (!isLive(vertex))
         throw std::logic_error(VERTEX_EDGES);
-    if (index < neighborhoods_[vertex - 1].edges)
+    if (index < counts(vertex).edges)
         for (const Hyperedge &edge : *edges_)
             if (edge.containsVertex(vertex) && index-- == 0)
                 return edge;
@@ -802,6 +848,7 @@ void MultiHypergraph::removeEdge(id_t edgeId) {
     std::ptrdiff_t position = positionOf(edgeId);
     if (position < 0)
         return;
+    ensureCounters();
     if (built_ && !counted_)
         build(true);
     Hyperedge removed(std::move((*edges_)[position]));
@@ -812,7 +859,8 @@ void MultiHypergraph::removeEdge(id_t edgeId) {
 // ---- checking
 
 bool MultiHypergraph::checkInvariants() const {
-    if (createdCount_ + 1 != nextVertexId_ || neighborhoods_.size() != createdCount_)
+    if (createdCount_ + 1 != nextVertexId_ || neighborhoods_.size() != createdCount_ ||
+        incidence_.size() != createdCount_)
         return false;
     std::vector<vertex_t> live;
     for (vertex_t vertex = 1; vertex < nextVertexId_; ++vertex)
@@ -848,13 +896,14 @@ bool MultiHypergraph::checkInvariants() const {
         const Neighborhood &neighborhood = neighborhoods_[vertex - 1];
         if (!isLive(vertex)) {
             if (!neighborhood.list.empty() || !neighborhood.added.empty() || !neighborhood.dropped.empty() ||
-                neighborhood.edges != 0 || neighborhood.self)
+                counts(vertex).edges != 0 || self_[vertex - 1])
                 return false;
             continue;
         }
-        if (neighborhood.edges != edges[vertex - 1] || neighborhood.largeEdges != largeEdges[vertex - 1])
+        const Incidence &incidence = counts(vertex);
+        if (incidence.edges != edges[vertex - 1] || incidence.largeEdges != largeEdges[vertex - 1])
             return false;
-        if (neighborhood.self && neighborhood.edges == 0)
+        if (self_[vertex - 1] && incidence.edges == 0)
             return false;
         std::vector<std::pair<vertex_t, uint32_t>> &expected = pairs[vertex - 1];
         std::sort(expected.begin(), expected.end());
@@ -865,7 +914,7 @@ bool MultiHypergraph::checkInvariants() const {
             else
                 counted.push_back(entry);
         }
-        if (neighborhood.self)
+        if (self_[vertex - 1])
             counted.insert(
                 std::lower_bound(counted.begin(), counted.end(), std::make_pair(vertex, uint32_t(0))),
                 std::make_pair(vertex, uint32_t(0)));

@@ -16,9 +16,9 @@ namespace quarn {
 // contains both; a vertex is its own neighbour after a two-entry hyperedge [v, v] was added and
 // until no hyperedge contains it any more.
 //
-// Neighbour lists are not kept while a graph is only being filled: the first read of a
-// neighbourhood builds all lists in one pass over the hyperedges, bucketed by vertex, so that
-// filling a graph with a vertex of degree d costs nothing per incidence. From then on every
+// Neighbour lists, and the per-vertex counts of hyperedges, are not kept while a graph is only
+// being filled: the first read that needs them builds them in one pass over the hyperedges
+// (the lists bucketed by vertex), so that filling a graph costs nothing per incidence. From then on every
 // change is queued per vertex (unsorted) and folded into the ascending list when the list is
 // read or the queue has grown to the list's size: O(log d) amortised per incidence. Removing a
 // hyperedge has to know whether another hyperedge still joins two vertices, so the first such
@@ -98,13 +98,15 @@ private:
     // The neighbourhood of one vertex id.
     struct Neighborhood {
         std::vector<vertex_t> list;   // ascending neighbours, valid when not dirty
-        std::vector<uint32_t> shared; // per entry of list: hyperedges shared with it (0 for itself)
+        std::vector<uint32_t> shared; // once counted, per entry of list: hyperedges shared (0 for itself)
         std::vector<vertex_t> added;  // queued: one entry per newly shared hyperedge
         std::vector<std::pair<vertex_t, uint32_t>> dropped; // queued: neighbour, hyperedges lost or ALL
-        uint32_t edges = 0;                                 // stored hyperedges that contain the vertex
-        uint32_t largeEdges = 0;                            // those of them with more than one entry
-        bool self = false;                                  // the vertex is its own neighbour
-        bool dirty = false;                                 // list or self flag lag behind the queues
+        bool dirty = false;                                 // list lags behind the queues or the self flag
+    };
+
+    struct Incidence {
+        uint32_t edges = 0;      // stored hyperedges that contain the vertex
+        uint32_t largeEdges = 0; // those of them with more than one entry
     };
 
     std::size_t createdCount_;
@@ -114,11 +116,16 @@ private:
     std::unordered_set<vertex_t> deleted_;
     std::shared_ptr<std::vector<Hyperedge>> edges_;
     mutable std::vector<Neighborhood> neighborhoods_;
+    mutable std::vector<Incidence> incidence_; // valid while countersValid_
+    std::vector<bool> self_;                   // per vertex: it is its own neighbour
+    mutable bool countersValid_;
     bool ascendingIds_;    // stored hyperedge ids strictly ascend, so lookups may bisect
     mutable bool built_;   // the neighbour lists (with their queues) exist
     mutable bool counted_; // built, and the lists carry shared-hyperedge counts
 
     void build(bool withCounts) const;
+    void ensureCounters() const;
+    const Incidence &counts(vertex_t vertex) const;
 
     id_t storeEdge(Hyperedge &&edge);
     void unlink(const Hyperedge &edge);

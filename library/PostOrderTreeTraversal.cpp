@@ -6,19 +6,17 @@
 
 namespace quarn {
 
-void PostOrderTreeTraversal::traverse(const ITree& tree, const Callback& callback) const {
+void PostOrderTreeTraversal::traverse(const ITree &tree, const Callback &callback) const {
     if (tree.vertexCount() == 0)
         return;
     traverse(tree, callback, tree.root());
 }
 
-void PostOrderTreeTraversal::traverse(const ITree& tree, const Callback& callback,
-                                      vertex_t start) const {
+void PostOrderTreeTraversal::traverse(const ITree &tree, const Callback &callback, vertex_t start) const {
     if (!tree.isVertex(start))
-        throw std::logic_error(
-            "void quarn::PostOrderTreeTraversal::traverse(const quarn::ITree &, const "
-            "std::function<void(quarn::vertex_t, quarn::vertex_t, std::size_t)> &, "
-            "quarn::vertex_t) const");
+        throw std::logic_error("void quarn::PostOrderTreeTraversal::traverse(const quarn::ITree &, const "
+                               "std::function<void(quarn::vertex_t, quarn::vertex_t, std::size_t)> &, "
+                               "quarn::vertex_t) const");
 
     // (node, position of the child to visit next); a position that drops
     // below 0 wraps to the largest value, which reads as "all children done".

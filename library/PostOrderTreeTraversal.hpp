@@ -14,8 +14,8 @@ public:
     PostOrderTreeTraversal() = default;
     ~PostOrderTreeTraversal() override = default;
 
-    void traverse(const ITree& tree, const Callback& callback) const override;
-    void traverse(const ITree& tree, const Callback& callback, vertex_t start) const override;
+    void traverse(const ITree &tree, const Callback &callback) const override;
+    void traverse(const ITree &tree, const Callback &callback, vertex_t start) const override;
 };
 
 } // namespace quarn

@@ -6,19 +6,17 @@
 
 namespace quarn {
 
-void PreOrderTreeTraversal::traverse(const ITree& tree, const Callback& callback) const {
+void PreOrderTreeTraversal::traverse(const ITree &tree, const Callback &callback) const {
     if (tree.vertexCount() == 0)
         return;
     traverse(tree, callback, tree.root());
 }
 
-void PreOrderTreeTraversal::traverse(const ITree& tree, const Callback& callback,
-                                     vertex_t start) const {
+void PreOrderTreeTraversal::traverse(const ITree &tree, const Callback &callback, vertex_t start) const {
     if (!tree.isVertex(start))
-        throw std::logic_error(
-            "void quarn::PreOrderTreeTraversal::traverse(const quarn::ITree &, const "
-            "std::function<void(quarn::vertex_t, quarn::vertex_t, std::size_t)> &, "
-            "quarn::vertex_t) const");
+        throw std::logic_error("void quarn::PreOrderTreeTraversal::traverse(const quarn::ITree &, const "
+                               "std::function<void(quarn::vertex_t, quarn::vertex_t, std::size_t)> &, "
+                               "quarn::vertex_t) const");
 
     // (node, position of the next child to enter)
     std::vector<std::pair<vertex_t, std::size_t>> stack;

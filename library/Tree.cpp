@@ -14,19 +14,19 @@ namespace {
 constexpr std::size_t NODE_MAP_BUCKETS = 10;
 
 // Inserts the value at its sorted position unless that position holds it.
-void insertSorted(std::vector<vertex_t>& list, vertex_t value) {
+void insertSorted(std::vector<vertex_t> &list, vertex_t value) {
     auto it = std::lower_bound(list.begin(), list.end(), value);
     if (it == list.end() || *it != value)
         list.insert(it, value);
 }
 
-void eraseFirst(std::vector<vertex_t>& list, vertex_t value) {
+void eraseFirst(std::vector<vertex_t> &list, vertex_t value) {
     auto it = std::find(list.begin(), list.end(), value);
     if (it != list.end())
         list.erase(it);
 }
 
-template <typename T> ConstCollection<T> collectionOf(std::vector<T>&& values) {
+template <typename T> ConstCollection<T> collectionOf(std::vector<T> &&values) {
     VectorAdapter<T> adapter;
     adapter.values() = std::move(values);
     return ConstCollection<T>::getInstance(adapter);
@@ -38,26 +38,26 @@ Tree::Tree() : vertexCount_(0), root_(0), nextVertex_(1), nodes_(NODE_MAP_BUCKET
     nodes_.max_load_factor(1);
 }
 
-Tree::Tree(const Tree& other)
+Tree::Tree(const Tree &other)
     : vertexCount_(other.vertexCount_), root_(other.root_),
       nextVertex_(other.nextVertex_ == 0 ? 1 : other.nextVertex_), vertices_(other.vertices_),
       nodes_(other.vertexCount_) {
     nodes_.max_load_factor(1);
-    for (const auto& entry : other.nodes_)
+    for (const auto &entry : other.nodes_)
         nodes_.emplace(entry.first, new Node(*entry.second));
 }
 
-Tree::Tree(const ITree& other) : Tree() { operator=(other); }
+Tree::Tree(const ITree &other) : Tree() { operator=(other); }
 
 Tree::~Tree() { deleteAllNodes(); }
 
-Tree& Tree::operator=(const Tree& other) {
+Tree &Tree::operator=(const Tree &other) {
     if (&other == this)
         return *this;
     if (root_ != 0)
         removeRoot();
     deleteAllNodes();
-    for (const auto& entry : other.nodes_)
+    for (const auto &entry : other.nodes_)
         nodes_.emplace(entry.first, new Node(*entry.second));
     root_ = other.root_;
     vertexCount_ = other.vertexCount_;
@@ -67,13 +67,13 @@ Tree& Tree::operator=(const Tree& other) {
     return *this;
 }
 
-Tree& Tree::operator=(const ITree& other) {
-    if (&other == static_cast<const ITree*>(this))
+Tree &Tree::operator=(const ITree &other) {
+    if (&other == static_cast<const ITree *>(this))
         return *this;
     if (root_ != 0)
         removeRoot();
     changed();
-    const IMultiHypergraph& source = other;
+    const IMultiHypergraph &source = other;
     vertexCount_ = source.vertexCount();
     if (vertexCount_ == 0)
         return *this;
@@ -83,7 +83,7 @@ Tree& Tree::operator=(const ITree& other) {
     vertices_.assign(ids.begin(), ids.end());
     for (vertex_t id : vertices_) {
         ConstCollection<vertex_t> children = other.children(id);
-        Node* node = new Node{id, other.isRoot(id) ? 0 : other.parent(id),
+        Node *node = new Node{id, other.isRoot(id) ? 0 : other.parent(id),
                               std::vector<vertex_t>(children.begin(), children.end())};
         nodes_.emplace(id, node);
         largest = std::max(largest, id);
@@ -92,15 +92,13 @@ Tree& Tree::operator=(const ITree& other) {
     return *this;
 }
 
-Tree* Tree::clone() const { return new Tree(*this); }
+Tree *Tree::clone() const { return new Tree(*this); }
 
 // --- Vertices ---------------------------------------------------------------
 
 std::size_t Tree::vertexCount() const { return vertexCount_; }
 
-ConstCollection<vertex_t> Tree::vertices() const {
-    return ConstCollection<vertex_t>::getInstance(vertices_);
-}
+ConstCollection<vertex_t> Tree::vertices() const { return ConstCollection<vertex_t>::getInstance(vertices_); }
 
 vertex_t Tree::vertexAtPosition(index_t index) const {
     if (index >= vertexCount_)
@@ -112,7 +110,7 @@ bool Tree::isVertex(vertex_t vertex) const {
     return vertex != 0 && vertex < nextVertex_ && nodes_.find(vertex) != nodes_.end();
 }
 
-Tree::Node* Tree::findNode(vertex_t vertex) const {
+Tree::Node *Tree::findNode(vertex_t vertex) const {
     if (vertex == 0 || vertex >= nextVertex_)
         return nullptr;
     auto it = nodes_.find(vertex);
@@ -125,11 +123,11 @@ bool Tree::isEdge(id_t edge) const { return edge >= 1 && edge <= edgeCount(); }
 
 bool Tree::isEdge(vertex_t vertex1, vertex_t vertex2) const { return isNeighbor(vertex1, vertex2); }
 
-bool Tree::isEdge(const std::vector<vertex_t>& vertices) const {
+bool Tree::isEdge(const std::vector<vertex_t> &vertices) const {
     return isEdge(ConstCollection<vertex_t>::getInstance(vertices));
 }
 
-bool Tree::isEdge(const ConstCollection<vertex_t>& vertices) const {
+bool Tree::isEdge(const ConstCollection<vertex_t> &vertices) const {
     if (vertices.size() != 2)
         return false;
     auto it = vertices.begin();
@@ -146,7 +144,7 @@ ConstCollection<id_t> Tree::associatedEdgeIds(vertex_t vertex1, vertex_t vertex2
     // Edges are written smaller id first, so only vertex1 < vertex2 matches.
     if (vertex1 < vertex2) {
         id_t id = 1;
-        for (const auto& entry : nodes_) {
+        for (const auto &entry : nodes_) {
             for (vertex_t c : entry.second->children) {
                 if (std::min(entry.first, c) == vertex1 && std::max(entry.first, c) == vertex2)
                     ids.push_back(id);
@@ -157,11 +155,11 @@ ConstCollection<id_t> Tree::associatedEdgeIds(vertex_t vertex1, vertex_t vertex2
     return collectionOf(std::move(ids));
 }
 
-ConstCollection<id_t> Tree::associatedEdgeIds(const std::vector<vertex_t>& vertices) const {
+ConstCollection<id_t> Tree::associatedEdgeIds(const std::vector<vertex_t> &vertices) const {
     return associatedEdgeIds(ConstCollection<vertex_t>::getInstance(vertices));
 }
 
-ConstCollection<id_t> Tree::associatedEdgeIds(const Collection<vertex_t>& vertices) const {
+ConstCollection<id_t> Tree::associatedEdgeIds(const Collection<vertex_t> &vertices) const {
     std::vector<vertex_t> values;
     auto end = vertices.end();
     for (auto it = vertices.begin(); it != end; ++it) {
@@ -174,7 +172,7 @@ ConstCollection<id_t> Tree::associatedEdgeIds(const Collection<vertex_t>& vertic
     return associatedEdgeIds(values[0], values[1]);
 }
 
-ConstCollection<id_t> Tree::associatedEdgeIds(const ConstCollection<vertex_t>& vertices) const {
+ConstCollection<id_t> Tree::associatedEdgeIds(const ConstCollection<vertex_t> &vertices) const {
     if (vertices.size() != 2)
         return collectionOf(std::vector<id_t>());
     auto it = vertices.begin();
@@ -188,20 +186,21 @@ std::size_t Tree::isolatedVertexCount() const { return 0; }
 ConstCollection<vertex_t> Tree::isolatedVertices() const { return collectionOf(std::vector<vertex_t>()); }
 
 vertex_t Tree::isolatedVertexAtPosition(index_t) const {
-    throw std::out_of_range("quarn::vertex_t quarn::Tree::isolatedVertexAtPosition(quarn::index_t index) const");
+    throw std::out_of_range(
+        "quarn::vertex_t quarn::Tree::isolatedVertexAtPosition(quarn::index_t index) const");
 }
 
 bool Tree::isIsolatedVertex(vertex_t) const { return false; }
 
 std::size_t Tree::neighborCount(vertex_t vertex) const {
-    const Node* node = findNode(vertex);
+    const Node *node = findNode(vertex);
     if (node == nullptr)
         return 0;
     return node->children.size() + (node->parent != 0 ? 1 : 0);
 }
 
 ConstCollection<vertex_t> Tree::neighbors(vertex_t vertex) const {
-    const Node* node = findNode(vertex);
+    const Node *node = findNode(vertex);
     if (node == nullptr)
         throw std::logic_error(
             "quarn::ConstCollection<quarn::vertex_t> quarn::Tree::neighbors(quarn::vertex_t) const");
@@ -214,8 +213,8 @@ ConstCollection<vertex_t> Tree::neighbors(vertex_t vertex) const {
     return collectionOf(std::move(result));
 }
 
-void Tree::copyNeighborsTo(std::vector<vertex_t>& target, vertex_t vertex) const {
-    const Node* node = findNode(vertex);
+void Tree::copyNeighborsTo(std::vector<vertex_t> &target, vertex_t vertex) const {
+    const Node *node = findNode(vertex);
     if (node == nullptr)
         throw std::logic_error(
             "void quarn::Tree::copyNeighborsTo(std::vector<quarn::vertex_t> &, quarn::vertex_t) const");
@@ -227,7 +226,7 @@ void Tree::copyNeighborsTo(std::vector<vertex_t>& target, vertex_t vertex) const
 }
 
 vertex_t Tree::neighborAtPosition(vertex_t vertex, index_t index) const {
-    static const char* const TEXT =
+    static const char *const TEXT =
         "quarn::vertex_t quarn::Tree::neighborAtPosition(quarn::vertex_t, quarn::index_t) const";
     if (!isVertex(vertex))
         throw std::logic_error(TEXT);
@@ -248,9 +247,9 @@ ConstCollection<Hyperedge> Tree::hyperedges() const {
     return collectionOf(std::move(list));
 }
 
-void Tree::copyHyperedgesTo(std::vector<Hyperedge>& target) const {
+void Tree::copyHyperedgesTo(std::vector<Hyperedge> &target) const {
     id_t id = 1;
-    for (const auto& entry : nodes_) {
+    for (const auto &entry : nodes_) {
         for (vertex_t c : entry.second->children) {
             target.emplace_back(id, std::min(entry.first, c), std::max(entry.first, c));
             ++id;
@@ -266,7 +265,7 @@ void Tree::buildEdgeLists() const {
     hyperedges->reserve(edgeCount());
     edges->reserve(edgeCount());
     id_t id = 1;
-    for (const auto& entry : nodes_) {
+    for (const auto &entry : nodes_) {
         for (vertex_t c : entry.second->children) {
             vertex_t low = std::min(entry.first, c);
             vertex_t high = std::max(entry.first, c);
@@ -279,14 +278,14 @@ void Tree::buildEdgeLists() const {
     edgeCache_ = std::move(edges);
 }
 
-const Hyperedge& Tree::hyperedge(id_t edge) const {
+const Hyperedge &Tree::hyperedge(id_t edge) const {
     buildEdgeLists();
     if (edge == 0 || edge > hyperedgeCache_->size())
         throw std::logic_error("const quarn::Hyperedge & quarn::Tree::hyperedge(quarn::id_t) const");
     return (*hyperedgeCache_)[edge - 1];
 }
 
-const Hyperedge& Tree::hyperedgeAtPosition(index_t index) const {
+const Hyperedge &Tree::hyperedgeAtPosition(index_t index) const {
     buildEdgeLists();
     if (index >= hyperedgeCache_->size())
         throw std::out_of_range(
@@ -294,7 +293,7 @@ const Hyperedge& Tree::hyperedgeAtPosition(index_t index) const {
     return (*hyperedgeCache_)[index];
 }
 
-FilteredHyperedgeCollection Tree::hyperedgesAtPositions(const std::vector<index_t>& positions) const {
+FilteredHyperedgeCollection Tree::hyperedgesAtPositions(const std::vector<index_t> &positions) const {
     auto list = std::make_shared<std::vector<Hyperedge>>();
     copyHyperedgesTo(*list);
     return FilteredHyperedgeCollection(list, positions);
@@ -315,7 +314,7 @@ ConstCollection<Hyperedge> Tree::hyperedges(vertex_t vertex) const {
     return collectionOf(std::move(list));
 }
 
-void Tree::copyHyperedgesTo(std::vector<Hyperedge>& target, vertex_t vertex) const {
+void Tree::copyHyperedgesTo(std::vector<Hyperedge> &target, vertex_t vertex) const {
     if (!isVertex(vertex))
         throw std::logic_error(
             "void quarn::Tree::copyHyperedgesTo(std::vector<quarn::Hyperedge> &, quarn::vertex_t) const");
@@ -326,13 +325,13 @@ void Tree::copyHyperedgesTo(std::vector<Hyperedge>& target, vertex_t vertex) con
             target.push_back(*it);
 }
 
-const Hyperedge& Tree::hyperedgeAtPosition(index_t index, vertex_t vertex) const {
+const Hyperedge &Tree::hyperedgeAtPosition(index_t index, vertex_t vertex) const {
     if (!isVertex(vertex))
         throw std::logic_error(
             "quarn::ConstCollection<quarn::Hyperedge> quarn::Tree::hyperedges(quarn::vertex_t) const");
     buildEdgeLists();
     index_t seen = 0;
-    for (const Hyperedge& edge : *hyperedgeCache_) {
+    for (const Hyperedge &edge : *hyperedgeCache_) {
         if (!edge.containsVertex(vertex))
             continue;
         if (seen == index)
@@ -353,7 +352,7 @@ bool Tree::isConnected(vertex_t vertex1, vertex_t vertex2) const {
 }
 
 bool Tree::isNeighbor(vertex_t vertex1, vertex_t vertex2) const {
-    const Node* node = findNode(vertex1);
+    const Node *node = findNode(vertex1);
     if (node == nullptr || !isVertex(vertex2))
         return false;
     if (node->parent != 0 && node->parent == vertex2)
@@ -364,13 +363,13 @@ bool Tree::isNeighbor(vertex_t vertex1, vertex_t vertex2) const {
 ConstCollection<edge_t> Tree::edges() const {
     std::vector<edge_t> list;
     list.reserve(edgeCount());
-    for (const auto& entry : nodes_)
+    for (const auto &entry : nodes_)
         for (vertex_t c : entry.second->children)
             list.emplace_back(std::min(entry.first, c), std::max(entry.first, c));
     return collectionOf(std::move(list));
 }
 
-const edge_t& Tree::edgeAtPosition(index_t index) const {
+const edge_t &Tree::edgeAtPosition(index_t index) const {
     buildEdgeLists();
     if (index >= edgeCache_->size())
         throw std::out_of_range("const quarn::edge_t & quarn::Tree::edgeAtPosition(quarn::index_t) const");
@@ -378,7 +377,7 @@ const edge_t& Tree::edgeAtPosition(index_t index) const {
 }
 
 ConstCollection<edge_t> Tree::edges(vertex_t vertex) const {
-    const Node* node = findNode(vertex);
+    const Node *node = findNode(vertex);
     if (node == nullptr)
         throw std::logic_error(
             "quarn::ConstCollection<quarn::edge_t> quarn::Tree::edges(quarn::vertex_t) const");
@@ -391,8 +390,8 @@ ConstCollection<edge_t> Tree::edges(vertex_t vertex) const {
     return collectionOf(std::move(list));
 }
 
-const edge_t& Tree::edgeAtPosition(index_t index, vertex_t vertex) const {
-    const Node* node = findNode(vertex);
+const edge_t &Tree::edgeAtPosition(index_t index, vertex_t vertex) const {
+    const Node *node = findNode(vertex);
     if (node == nullptr)
         throw std::logic_error(
             "quarn::ConstCollection<quarn::edge_t> quarn::Tree::edges(quarn::vertex_t) const");
@@ -428,7 +427,7 @@ bool Tree::isRoot(vertex_t vertex) const { return vertex == root_; }
 
 std::size_t Tree::leafNodeCount() const {
     std::size_t count = 0;
-    for (const auto& entry : nodes_)
+    for (const auto &entry : nodes_)
         if (entry.second->children.empty())
             ++count;
     return count;
@@ -436,7 +435,7 @@ std::size_t Tree::leafNodeCount() const {
 
 ConstCollection<vertex_t> Tree::leafNodes() const {
     std::vector<vertex_t> leaves;
-    for (const auto& entry : nodes_)
+    for (const auto &entry : nodes_)
         if (entry.second->children.empty())
             leaves.push_back(entry.first);
     return collectionOf(std::move(leaves));
@@ -453,33 +452,33 @@ vertex_t Tree::leafNodeAtPosition(index_t index) const {
 }
 
 bool Tree::isLeafNode(vertex_t vertex) const {
-    const Node* node = findNode(vertex);
+    const Node *node = findNode(vertex);
     if (node == nullptr)
         throw std::out_of_range("bool quarn::Tree::isLeafNode(quarn::vertex_t) const");
     return node->children.empty();
 }
 
 vertex_t Tree::parent(vertex_t vertex) const {
-    const Node* node = findNode(vertex);
+    const Node *node = findNode(vertex);
     return node == nullptr ? 0 : node->parent;
 }
 
 bool Tree::isParent(vertex_t vertex, vertex_t parent) const {
-    const Node* node = findNode(vertex);
+    const Node *node = findNode(vertex);
     if (node == nullptr)
         throw std::out_of_range("bool quarn::Tree::isParent(quarn::vertex_t, quarn::vertex_t) const");
     return node->parent == parent;
 }
 
 std::size_t Tree::childCount(vertex_t vertex) const {
-    const Node* node = findNode(vertex);
+    const Node *node = findNode(vertex);
     if (node == nullptr)
         throw std::out_of_range("std::size_t quarn::Tree::childCount(quarn::vertex_t) const");
     return node->children.size();
 }
 
 ConstCollection<vertex_t> Tree::children(vertex_t vertex) const {
-    const Node* node = findNode(vertex);
+    const Node *node = findNode(vertex);
     if (node == nullptr)
         throw std::logic_error(
             "quarn::ConstCollection<quarn::vertex_t> quarn::Tree::children(quarn::vertex_t) const");
@@ -487,14 +486,14 @@ ConstCollection<vertex_t> Tree::children(vertex_t vertex) const {
 }
 
 vertex_t Tree::child(vertex_t vertex, index_t index) const {
-    const Node* node = findNode(vertex);
+    const Node *node = findNode(vertex);
     if (node == nullptr || index >= node->children.size())
         throw std::out_of_range("bool quarn::Tree::child(quarn::vertex_t, quarn::index_t) const");
     return node->children[index];
 }
 
 bool Tree::isChild(vertex_t vertex, vertex_t child) const {
-    const Node* node = findNode(vertex);
+    const Node *node = findNode(vertex);
     if (node == nullptr)
         throw std::logic_error("bool quarn::Tree::isChild(quarn::vertex_t, quarn::vertex_t) const");
     return std::find(node->children.begin(), node->children.end(), child) != node->children.end();
@@ -514,12 +513,12 @@ void Tree::eraseFromVertexList(vertex_t vertex) {
 }
 
 // Takes one record out; its children must have been moved away already.
-void Tree::deleteNode(Node* node) {
+void Tree::deleteNode(Node *node) {
     if (node == nullptr)
         return;
     vertex_t id = node->id;
     if (node->parent != 0) {
-        Node* parent = findNode(node->parent);
+        Node *parent = findNode(node->parent);
         if (parent == nullptr)
             return;
         auto it = std::find(parent->children.begin(), parent->children.end(), id);
@@ -530,12 +529,13 @@ void Tree::deleteNode(Node* node) {
     --vertexCount_;
     delete node;
     nodes_.erase(id);
-    eraseFromVertexList(id);
+    if (!deferVertexListErase_)
+        eraseFromVertexList(id);
     changed();
 }
 
 void Tree::deleteAllNodes() {
-    for (auto& entry : nodes_)
+    for (auto &entry : nodes_)
         delete entry.second;
     nodes_.clear();
 }
@@ -564,7 +564,7 @@ void Tree::removeRoot() {
 vertex_t Tree::addChild(vertex_t vertex) {
     if (!isVertex(vertex))
         return 0;
-    Node* parent = findNode(vertex);
+    Node *parent = findNode(vertex);
     vertex_t id = nextVertex_;
     parent->children.push_back(id);
     nodes_.emplace(id, new Node{id, vertex, {}});
@@ -578,7 +578,7 @@ vertex_t Tree::addChild(vertex_t vertex) {
 vertex_t Tree::addParent(vertex_t vertex) {
     if (!isVertex(vertex))
         throw std::out_of_range("quarn::vertex_t quarn::Tree::addParent(quarn::vertex_t)");
-    Node* node = findNode(vertex);
+    Node *node = findNode(vertex);
     if (isRoot(vertex)) {
         vertex_t id = nextVertex_;
         nodes_.emplace(id, new Node{id, 0, {vertex}});
@@ -592,7 +592,7 @@ vertex_t Tree::addParent(vertex_t vertex) {
     }
     vertex_t oldParent = parent(vertex);
     vertex_t id = addChild(oldParent);
-    Node* inserted = findNode(id);
+    Node *inserted = findNode(id);
     inserted->parent = oldParent;
     inserted->children.push_back(vertex);
     eraseFirst(findNode(oldParent)->children, vertex);
@@ -604,7 +604,7 @@ vertex_t Tree::addParent(vertex_t vertex) {
 void Tree::removeVertex(vertex_t vertex) {
     if (!isVertex(vertex))
         return;
-    Node* node = findNode(vertex);
+    Node *node = findNode(vertex);
     if (node->parent == 0) {
         if (node->children.empty()) {
             removeRoot();
@@ -612,7 +612,7 @@ void Tree::removeVertex(vertex_t vertex) {
         }
         // The smallest child becomes the root and adopts its siblings.
         vertex_t first = node->children.front();
-        Node* newRoot = findNode(first);
+        Node *newRoot = findNode(first);
         root_ = first;
         newRoot->parent = 0;
         for (std::size_t i = 1; i < node->children.size(); ++i) {
@@ -623,7 +623,7 @@ void Tree::removeVertex(vertex_t vertex) {
         deleteNode(node);
         return;
     }
-    Node* parent = findNode(node->parent);
+    Node *parent = findNode(node->parent);
     for (vertex_t c : node->children) {
         findNode(c)->parent = node->parent;
         insertSorted(parent->children, c);
@@ -632,7 +632,7 @@ void Tree::removeVertex(vertex_t vertex) {
 }
 
 void Tree::removeChild(vertex_t vertex, vertex_t child) {
-    const Node* node = findNode(vertex);
+    const Node *node = findNode(vertex);
     if (node == nullptr)
         return;
     if (std::find(node->children.begin(), node->children.end(), child) != node->children.end())
@@ -643,14 +643,36 @@ void Tree::removeSubtree(vertex_t vertex) {
     if (!isVertex(vertex))
         throw std::logic_error("void quarn::Tree::removeSubtree(quarn::vertex_t)");
     // Post-order hands out every node as a leaf, so each removal is local.
+    // Erasing every id from the sorted vertex list on its own would cost a
+    // shift of the list per node (quadratic on a deep path numbered from the
+    // bottom up); the list is compacted once at the end instead.
+    struct Compaction {
+        Tree &tree;
+        bool previous;
+        explicit Compaction(Tree &t) : tree(t), previous(t.deferVertexListErase_) {
+            tree.deferVertexListErase_ = true;
+        }
+        ~Compaction() {
+            tree.deferVertexListErase_ = previous;
+            if (!previous)
+                tree.compactVertexList();
+        }
+    } compaction(*this);
     PostOrderTreeTraversal().traverse(
         *this, [this](vertex_t node, vertex_t, std::size_t) { removeVertex(node); }, vertex);
 }
 
+void Tree::compactVertexList() {
+    vertices_.erase(std::remove_if(vertices_.begin(), vertices_.end(),
+                                   [this](vertex_t id) { return nodes_.find(id) == nodes_.end(); }),
+                    vertices_.end());
+}
+
 void Tree::setParent(vertex_t vertex, vertex_t parent) {
-    static const char* const TEXT = "quarn::vertex_t quarn::Tree::setParent(quarn::vertex_t, quarn::vertex_t)";
-    Node* node = findNode(vertex);
-    Node* target = findNode(parent);
+    static const char *const TEXT =
+        "quarn::vertex_t quarn::Tree::setParent(quarn::vertex_t, quarn::vertex_t)";
+    Node *node = findNode(vertex);
+    Node *target = findNode(parent);
     if (node == nullptr || target == nullptr)
         throw std::out_of_range(TEXT);
     if (vertex == parent)
@@ -680,19 +702,18 @@ bool Tree::checkInvariants() const {
         std::adjacent_find(vertices_.begin(), vertices_.end()) != vertices_.end())
         return false;
     for (vertex_t id : vertices_) {
-        const Node* node = findNode(id);
+        const Node *node = findNode(id);
         if (node == nullptr || node->id != id || id >= nextVertex_)
             return false;
         if ((node->parent == 0) != (id == root_))
             return false;
         if (node->parent != 0) {
-            const Node* parent = findNode(node->parent);
-            if (parent == nullptr ||
-                std::count(parent->children.begin(), parent->children.end(), id) != 1)
+            const Node *parent = findNode(node->parent);
+            if (parent == nullptr || std::count(parent->children.begin(), parent->children.end(), id) != 1)
                 return false;
         }
         for (vertex_t c : node->children) {
-            const Node* child = findNode(c);
+            const Node *child = findNode(c);
             if (child == nullptr || child->parent != id)
                 return false;
         }
@@ -703,7 +724,7 @@ bool Tree::checkInvariants() const {
     std::size_t reached = 0;
     std::vector<vertex_t> stack{root_};
     while (!stack.empty()) {
-        const Node* node = findNode(stack.back());
+        const Node *node = findNode(stack.back());
         stack.pop_back();
         if (++reached > vertexCount_)
             return false;

@@ -29,13 +29,13 @@ namespace quarn {
 class Tree : public virtual IMutableTree {
 public:
     Tree();
-    Tree(const Tree& other);
-    explicit Tree(const ITree& other);
+    Tree(const Tree &other);
+    explicit Tree(const ITree &other);
     ~Tree() override;
 
-    Tree& operator=(const Tree& other);
-    Tree& operator=(const ITree& other) override;
-    Tree* clone() const override;
+    Tree &operator=(const Tree &other);
+    Tree &operator=(const ITree &other) override;
+    Tree *clone() const override;
 
     // Vertices.
     std::size_t vertexCount() const override;
@@ -46,38 +46,38 @@ public:
     // Edges, hyperedges and neighbours.
     bool isEdge(id_t edge) const override;
     bool isEdge(vertex_t vertex1, vertex_t vertex2) const override;
-    bool isEdge(const std::vector<vertex_t>& vertices) const override;
-    bool isEdge(const ConstCollection<vertex_t>& vertices) const override;
+    bool isEdge(const std::vector<vertex_t> &vertices) const override;
+    bool isEdge(const ConstCollection<vertex_t> &vertices) const override;
     ConstCollection<id_t> associatedEdgeIds(vertex_t vertex1, vertex_t vertex2) const override;
-    ConstCollection<id_t> associatedEdgeIds(const std::vector<vertex_t>& vertices) const override;
-    ConstCollection<id_t> associatedEdgeIds(const Collection<vertex_t>& vertices) const override;
-    ConstCollection<id_t> associatedEdgeIds(const ConstCollection<vertex_t>& vertices) const override;
+    ConstCollection<id_t> associatedEdgeIds(const std::vector<vertex_t> &vertices) const override;
+    ConstCollection<id_t> associatedEdgeIds(const Collection<vertex_t> &vertices) const override;
+    ConstCollection<id_t> associatedEdgeIds(const ConstCollection<vertex_t> &vertices) const override;
     std::size_t isolatedVertexCount() const override;
     ConstCollection<vertex_t> isolatedVertices() const override;
     vertex_t isolatedVertexAtPosition(index_t index) const override;
     bool isIsolatedVertex(vertex_t vertex) const override;
     std::size_t neighborCount(vertex_t vertex) const override;
     ConstCollection<vertex_t> neighbors(vertex_t vertex) const override;
-    void copyNeighborsTo(std::vector<vertex_t>& target, vertex_t vertex) const override;
+    void copyNeighborsTo(std::vector<vertex_t> &target, vertex_t vertex) const override;
     vertex_t neighborAtPosition(vertex_t vertex, index_t index) const override;
     std::size_t edgeCount() const override;
     ConstCollection<Hyperedge> hyperedges() const override;
-    void copyHyperedgesTo(std::vector<Hyperedge>& target) const override;
-    const Hyperedge& hyperedge(id_t edge) const override;
-    const Hyperedge& hyperedgeAtPosition(index_t index) const override;
-    FilteredHyperedgeCollection hyperedgesAtPositions(const std::vector<index_t>& positions) const override;
+    void copyHyperedgesTo(std::vector<Hyperedge> &target) const override;
+    const Hyperedge &hyperedge(id_t edge) const override;
+    const Hyperedge &hyperedgeAtPosition(index_t index) const override;
+    FilteredHyperedgeCollection hyperedgesAtPositions(const std::vector<index_t> &positions) const override;
     std::size_t edgeCount(vertex_t vertex) const override;
     ConstCollection<Hyperedge> hyperedges(vertex_t vertex) const override;
-    void copyHyperedgesTo(std::vector<Hyperedge>& target, vertex_t vertex) const override;
-    const Hyperedge& hyperedgeAtPosition(index_t index, vertex_t vertex) const override;
+    void copyHyperedgesTo(std::vector<Hyperedge> &target, vertex_t vertex) const override;
+    const Hyperedge &hyperedgeAtPosition(index_t index, vertex_t vertex) const override;
     bool isConnected() const override;
     bool isConnected(vertex_t vertex1, vertex_t vertex2) const override;
     bool isNeighbor(vertex_t vertex1, vertex_t vertex2) const override;
 
     ConstCollection<edge_t> edges() const override;
-    const edge_t& edgeAtPosition(index_t index) const override;
+    const edge_t &edgeAtPosition(index_t index) const override;
     ConstCollection<edge_t> edges(vertex_t vertex) const override;
-    const edge_t& edgeAtPosition(index_t index, vertex_t vertex) const override;
+    const edge_t &edgeAtPosition(index_t index, vertex_t vertex) const override;
 
     // Tree structure.
     std::size_t vertexCount(vertex_t vertex) const override;
@@ -112,7 +112,7 @@ public:
 private:
     struct Node {
         vertex_t id;
-        vertex_t parent; // 0 for the root
+        vertex_t parent;                // 0 for the root
         std::vector<vertex_t> children; // ascending
     };
 
@@ -120,12 +120,13 @@ private:
         std::size_t operator()(vertex_t vertex) const noexcept { return vertex; }
     };
 
-    using NodeMap = std::unordered_map<vertex_t, Node*, IdentityHash>;
+    using NodeMap = std::unordered_map<vertex_t, Node *, IdentityHash>;
 
-    Node* findNode(vertex_t vertex) const;
-    void deleteNode(Node* node);
+    Node *findNode(vertex_t vertex) const;
+    void deleteNode(Node *node);
     void deleteAllNodes();
     void eraseFromVertexList(vertex_t vertex);
+    void compactVertexList();
     void buildEdgeLists() const;
     void changed();
 
@@ -134,6 +135,7 @@ private:
     vertex_t nextVertex_;
     std::vector<vertex_t> vertices_; // ascending
     NodeMap nodes_;
+    bool deferVertexListErase_ = false; // set while removeSubtree runs: ids stay listed until it ends
 
     // Edge lists handed out by reference; dropped on every change.
     mutable std::unique_ptr<std::vector<Hyperedge>> hyperedgeCache_;

@@ -17,7 +17,7 @@ namespace {
 using BagLabel = Label<std::vector<vertex_t>>;
 using InducedEdgesLabel = Label<FilteredHyperedgeCollection>;
 
-template <typename T> ConstCollection<T> collectionOf(std::vector<T>&& values) {
+template <typename T> ConstCollection<T> collectionOf(std::vector<T> &&values) {
     VectorAdapter<T> adapter;
     adapter.values() = std::move(values);
     return ConstCollection<T>::getInstance(adapter);
@@ -25,7 +25,7 @@ template <typename T> ConstCollection<T> collectionOf(std::vector<T>&& values) {
 
 // Whether some element of the ascending sequence tested is missing from the
 // ascending sequence other.
-bool hasMissing(const std::vector<vertex_t>& tested, const std::vector<vertex_t>& other) {
+bool hasMissing(const std::vector<vertex_t> &tested, const std::vector<vertex_t> &other) {
     auto x = tested.begin();
     auto y = other.begin();
     while (x != tested.end()) {
@@ -41,7 +41,7 @@ bool hasMissing(const std::vector<vertex_t>& tested, const std::vector<vertex_t>
     return false;
 }
 
-vertex_t elementAt(const ConstCollection<vertex_t>& collection, index_t index, const char* text) {
+vertex_t elementAt(const ConstCollection<vertex_t> &collection, index_t index, const char *text) {
     if (index >= collection.size())
         throw std::out_of_range(text);
     auto it = collection.begin();
@@ -50,7 +50,7 @@ vertex_t elementAt(const ConstCollection<vertex_t>& collection, index_t index, c
     return *it;
 }
 
-bool containsSorted(const ConstCollection<vertex_t>& collection, vertex_t vertex) {
+bool containsSorted(const ConstCollection<vertex_t> &collection, vertex_t vertex) {
     return std::binary_search(collection.begin(), collection.end(), vertex);
 }
 
@@ -58,39 +58,39 @@ bool containsSorted(const ConstCollection<vertex_t>& collection, vertex_t vertex
 
 TreeDecomposition::TreeDecomposition() : LabeledTree() {}
 
-TreeDecomposition::TreeDecomposition(const TreeDecomposition& other) : LabeledTree(other) {}
+TreeDecomposition::TreeDecomposition(const TreeDecomposition &other) : LabeledTree(other) {}
 
-TreeDecomposition::TreeDecomposition(const ITree& other) : LabeledTree(other) {}
+TreeDecomposition::TreeDecomposition(const ITree &other) : LabeledTree(other) {}
 
-TreeDecomposition::TreeDecomposition(const ILabeledTree& other) : LabeledTree(other) {}
+TreeDecomposition::TreeDecomposition(const ILabeledTree &other) : LabeledTree(other) {}
 
-TreeDecomposition::TreeDecomposition(const ITreeDecomposition& other)
-    : LabeledTree(static_cast<const ILabeledTree&>(other)) {}
+TreeDecomposition::TreeDecomposition(const ITreeDecomposition &other)
+    : LabeledTree(static_cast<const ILabeledTree &>(other)) {}
 
 TreeDecomposition::~TreeDecomposition() = default;
 
-TreeDecomposition& TreeDecomposition::operator=(const TreeDecomposition& other) {
+TreeDecomposition &TreeDecomposition::operator=(const TreeDecomposition &other) {
     if (&other != this)
-        LabeledTree::operator=(static_cast<const LabeledTree&>(other));
+        LabeledTree::operator=(static_cast<const LabeledTree &>(other));
     return *this;
 }
 
-TreeDecomposition& TreeDecomposition::operator=(const ITree& other) {
+TreeDecomposition &TreeDecomposition::operator=(const ITree &other) {
     LabeledTree::operator=(other);
     return *this;
 }
 
-TreeDecomposition& TreeDecomposition::operator=(const ILabeledTree& other) {
+TreeDecomposition &TreeDecomposition::operator=(const ILabeledTree &other) {
     LabeledTree::operator=(other);
     return *this;
 }
 
-TreeDecomposition& TreeDecomposition::operator=(const ITreeDecomposition& other) {
-    LabeledTree::operator=(static_cast<const ILabeledTree&>(other));
+TreeDecomposition &TreeDecomposition::operator=(const ITreeDecomposition &other) {
+    LabeledTree::operator=(static_cast<const ILabeledTree &>(other));
     return *this;
 }
 
-TreeDecomposition* TreeDecomposition::clone() const { return new TreeDecomposition(*this); }
+TreeDecomposition *TreeDecomposition::clone() const { return new TreeDecomposition(*this); }
 
 // --- Node kinds ---------------------------------------------------------------
 
@@ -155,8 +155,9 @@ ConstCollection<vertex_t> TreeDecomposition::introduceNodes() const {
 }
 
 vertex_t TreeDecomposition::introduceNodeAtPosition(index_t index) const {
-    return elementAt(introduceNodes(), index,
-                     "quarn::vertex_t quarn::TreeDecomposition::introduceNodeAtPosition(quarn::index_t) const");
+    return elementAt(
+        introduceNodes(), index,
+        "quarn::vertex_t quarn::TreeDecomposition::introduceNodeAtPosition(quarn::index_t) const");
 }
 
 bool TreeDecomposition::isIntroduceNode(vertex_t node) const {
@@ -169,16 +170,16 @@ bool TreeDecomposition::isIntroduceNode(vertex_t node) const {
 
 // --- Bags and induced hyperedges ----------------------------------------------
 
-const std::vector<vertex_t>* TreeDecomposition::storedBag(vertex_t node) const {
+const std::vector<vertex_t> *TreeDecomposition::storedBag(vertex_t node) const {
     if (!isLabeledVertex(BAG_LABEL, node))
         return nullptr;
-    return &dynamic_cast<const BagLabel&>(vertexLabel(BAG_LABEL, node)).value();
+    return &dynamic_cast<const BagLabel &>(vertexLabel(BAG_LABEL, node)).value();
 }
 
 std::size_t TreeDecomposition::bagSize(vertex_t node) const {
     if (!isVertex(node))
         throw std::logic_error("std::size_t quarn::TreeDecomposition::bagSize(quarn::vertex_t) const");
-    const std::vector<vertex_t>* bag = storedBag(node);
+    const std::vector<vertex_t> *bag = storedBag(node);
     return bag == nullptr ? 0 : bag->size();
 }
 
@@ -186,31 +187,31 @@ std::vector<vertex_t> TreeDecomposition::bagContentVector(vertex_t node) const {
     if (!isVertex(node))
         throw std::logic_error(
             "std::vector<quarn::vertex_t> quarn::TreeDecomposition::bagContentVector(quarn::vertex_t) const");
-    const std::vector<vertex_t>* bag = storedBag(node);
+    const std::vector<vertex_t> *bag = storedBag(node);
     return bag == nullptr ? std::vector<vertex_t>() : *bag;
 }
 
 ConstCollection<vertex_t> TreeDecomposition::bagContent(vertex_t node) const {
     static const std::vector<vertex_t> EMPTY;
     if (!isVertex(node))
-        throw std::logic_error(
-            "quarn::ConstCollection<quarn::vertex_t> quarn::TreeDecomposition::bagContent(quarn::vertex_t) const");
-    const std::vector<vertex_t>* bag = storedBag(node);
+        throw std::logic_error("quarn::ConstCollection<quarn::vertex_t> "
+                               "quarn::TreeDecomposition::bagContent(quarn::vertex_t) const");
+    const std::vector<vertex_t> *bag = storedBag(node);
     return ConstCollection<vertex_t>::getInstance(bag == nullptr ? EMPTY : *bag);
 }
 
-void TreeDecomposition::storeBag(vertex_t node, std::vector<vertex_t>&& bag) {
+void TreeDecomposition::storeBag(vertex_t node, std::vector<vertex_t> &&bag) {
     setVertexLabel(BAG_LABEL, node, new BagLabel(std::move(bag)));
 }
 
-void TreeDecomposition::setBagContent(vertex_t node, const std::vector<vertex_t>& bag) {
+void TreeDecomposition::setBagContent(vertex_t node, const std::vector<vertex_t> &bag) {
     if (!isVertex(node))
-        throw std::logic_error(
-            "void quarn::TreeDecomposition::setBagContent(quarn::vertex_t, const std::vector<quarn::vertex_t> &)");
+        throw std::logic_error("void quarn::TreeDecomposition::setBagContent(quarn::vertex_t, const "
+                               "std::vector<quarn::vertex_t> &)");
     storeBag(node, std::vector<vertex_t>(bag));
 }
 
-void TreeDecomposition::setBagContent(vertex_t node, std::vector<vertex_t>&& bag) {
+void TreeDecomposition::setBagContent(vertex_t node, std::vector<vertex_t> &&bag) {
     if (!isVertex(node))
         throw std::logic_error(
             "void quarn::TreeDecomposition::setBagContent(quarn::vertex_t, std::vector<quarn::vertex_t> &&)");
@@ -219,14 +220,14 @@ void TreeDecomposition::setBagContent(vertex_t node, std::vector<vertex_t>&& bag
     storeBag(node, std::move(taken));
 }
 
-void TreeDecomposition::setBagContent(vertex_t node, const ConstCollection<vertex_t>& bag) {
+void TreeDecomposition::setBagContent(vertex_t node, const ConstCollection<vertex_t> &bag) {
     if (!isVertex(node))
         throw std::logic_error("void quarn::TreeDecomposition::setBagContent(quarn::vertex_t, const "
                                "quarn::ConstCollection<quarn::vertex_t> &)");
     storeBag(node, std::vector<vertex_t>(bag.begin(), bag.end()));
 }
 
-void TreeDecomposition::setBagContent(vertex_t node, ConstCollection<vertex_t>&& bag) {
+void TreeDecomposition::setBagContent(vertex_t node, ConstCollection<vertex_t> &&bag) {
     if (!isVertex(node))
         throw std::logic_error("void quarn::TreeDecomposition::setBagContent(quarn::vertex_t, "
                                "quarn::IConstCollection<quarn::vertex_t> &&)");
@@ -239,17 +240,17 @@ FilteredHyperedgeCollection TreeDecomposition::inducedHyperedges(vertex_t node) 
                                "quarn::TreeDecomposition::inducedHyperedges(quarn::vertex_t) const");
     if (!isLabeledVertex(INDUCED_EDGES_LABEL, node))
         return FilteredHyperedgeCollection();
-    return dynamic_cast<const InducedEdgesLabel&>(vertexLabel(INDUCED_EDGES_LABEL, node)).value();
+    return dynamic_cast<const InducedEdgesLabel &>(vertexLabel(INDUCED_EDGES_LABEL, node)).value();
 }
 
-void TreeDecomposition::setInducedHyperedges(vertex_t node, const FilteredHyperedgeCollection& edges) {
+void TreeDecomposition::setInducedHyperedges(vertex_t node, const FilteredHyperedgeCollection &edges) {
     if (!isVertex(node))
         throw std::logic_error("void quarn::TreeDecomposition::setInducedHyperedges(quarn::vertex_t, const "
                                "quarn::FilteredHyperedgeCollection &)");
     setVertexLabel(INDUCED_EDGES_LABEL, node, new InducedEdgesLabel(edges));
 }
 
-void TreeDecomposition::setInducedHyperedges(vertex_t node, FilteredHyperedgeCollection&& edges) {
+void TreeDecomposition::setInducedHyperedges(vertex_t node, FilteredHyperedgeCollection &&edges) {
     if (!isVertex(node))
         throw std::logic_error("void quarn::TreeDecomposition::setInducedHyperedges(quarn::vertex_t, "
                                "quarn::FilteredHyperedgeCollection &&)");
@@ -280,10 +281,11 @@ std::size_t TreeDecomposition::maximumBagSize() const {
 
 // --- Vertex sets ----------------------------------------------------------------
 
-void TreeDecomposition::getChildrenVertexLabelSetUnion(vertex_t node, vertex_container& target) const {
+void TreeDecomposition::getChildrenVertexLabelSetUnion(vertex_t node, vertex_container &target) const {
     if (!isVertex(node))
-        throw std::logic_error("void quarn::TreeDecomposition::getChildrenVertexLabelSetUnion(quarn::vertex_t, "
-                               "quarn::vertex_container &) const");
+        throw std::logic_error(
+            "void quarn::TreeDecomposition::getChildrenVertexLabelSetUnion(quarn::vertex_t, "
+            "quarn::vertex_container &) const");
     ConstCollection<vertex_t> below = children(node);
     if (below.size() == 0)
         return;
@@ -300,8 +302,8 @@ void TreeDecomposition::getChildrenVertexLabelSetUnion(vertex_t node, vertex_con
 
 namespace {
 
-void merge(bool difference, const std::vector<vertex_t>& first, const std::vector<vertex_t>& second,
-           std::vector<vertex_t>& target) {
+void merge(bool difference, const std::vector<vertex_t> &first, const std::vector<vertex_t> &second,
+           std::vector<vertex_t> &target) {
     if (difference)
         std::set_difference(first.begin(), first.end(), second.begin(), second.end(),
                             std::back_inserter(target));
@@ -314,8 +316,8 @@ void merge(bool difference, const std::vector<vertex_t>& first, const std::vecto
 
 // Forgotten: below - bag; introduced: bag - below; remembered: bag & below.
 // "below" is the children's union, or the one child's bag.
-void TreeDecomposition::appendVertexSet(VertexSet set, vertex_t node, std::vector<vertex_t>& target,
-                                        const char* text) const {
+void TreeDecomposition::appendVertexSet(VertexSet set, vertex_t node, std::vector<vertex_t> &target,
+                                        const char *text) const {
     if (!isVertex(node))
         throw std::logic_error(text);
     std::vector<vertex_t> bag = bagContentVector(node);
@@ -328,7 +330,7 @@ void TreeDecomposition::appendVertexSet(VertexSet set, vertex_t node, std::vecto
 }
 
 void TreeDecomposition::appendVertexSet(VertexSet set, vertex_t node, vertex_t child,
-                                        std::vector<vertex_t>& target, const char* text) const {
+                                        std::vector<vertex_t> &target, const char *text) const {
     if (!isVertex(node) || !isChild(node, child))
         throw std::logic_error(text);
     std::vector<vertex_t> bag = bagContentVector(node);
@@ -372,13 +374,13 @@ ConstCollection<vertex_t> TreeDecomposition::forgottenVertices(vertex_t node, ve
     return collectionOf(std::move(result));
 }
 
-void TreeDecomposition::copyForgottenVerticesTo(std::vector<vertex_t>& target, vertex_t node) const {
+void TreeDecomposition::copyForgottenVerticesTo(std::vector<vertex_t> &target, vertex_t node) const {
     appendVertexSet(VertexSet::FORGOTTEN, node, target,
                     "std::vector<quarn::vertex_t> quarn::TreeDecomposition::copyForgottenVerticesTo("
                     "std::vector<quarn::vertex_t> &, quarn::vertex_t) const");
 }
 
-void TreeDecomposition::copyForgottenVerticesTo(std::vector<vertex_t>& target, vertex_t node,
+void TreeDecomposition::copyForgottenVerticesTo(std::vector<vertex_t> &target, vertex_t node,
                                                 vertex_t child) const {
     appendVertexSet(VertexSet::FORGOTTEN, node, child, target,
                     "std::vector<quarn::vertex_t> quarn::TreeDecomposition::copyForgottenVerticesTo("
@@ -438,13 +440,13 @@ ConstCollection<vertex_t> TreeDecomposition::introducedVertices(vertex_t node, v
     return collectionOf(std::move(result));
 }
 
-void TreeDecomposition::copyIntroducedVerticesTo(std::vector<vertex_t>& target, vertex_t node) const {
+void TreeDecomposition::copyIntroducedVerticesTo(std::vector<vertex_t> &target, vertex_t node) const {
     appendVertexSet(VertexSet::INTRODUCED, node, target,
                     "std::vector<quarn::vertex_t> quarn::TreeDecomposition::copyIntroducedVerticesTo("
                     "std::vector<quarn::vertex_t> &, quarn::vertex_t) const");
 }
 
-void TreeDecomposition::copyIntroducedVerticesTo(std::vector<vertex_t>& target, vertex_t node,
+void TreeDecomposition::copyIntroducedVerticesTo(std::vector<vertex_t> &target, vertex_t node,
                                                  vertex_t child) const {
     appendVertexSet(VertexSet::INTRODUCED, node, child, target,
                     "std::vector<quarn::vertex_t> quarn::TreeDecomposition::copyIntroducedVerticesTo("
@@ -504,13 +506,13 @@ ConstCollection<vertex_t> TreeDecomposition::rememberedVertices(vertex_t node, v
     return collectionOf(std::move(result));
 }
 
-void TreeDecomposition::copyRememberedVerticesTo(std::vector<vertex_t>& target, vertex_t node) const {
+void TreeDecomposition::copyRememberedVerticesTo(std::vector<vertex_t> &target, vertex_t node) const {
     appendVertexSet(VertexSet::REMEMBERED, node, target,
                     "std::vector<quarn::vertex_t> quarn::TreeDecomposition::copyRememberedVerticesTo("
                     "std::vector<quarn::vertex_t> &, quarn::vertex_t) const");
 }
 
-void TreeDecomposition::copyRememberedVerticesTo(std::vector<vertex_t>& target, vertex_t node,
+void TreeDecomposition::copyRememberedVerticesTo(std::vector<vertex_t> &target, vertex_t node,
                                                  vertex_t child) const {
     appendVertexSet(VertexSet::REMEMBERED, node, child, target,
                     "std::vector<quarn::vertex_t> quarn::TreeDecomposition::copyRememberedVerticesTo("

@@ -6,7 +6,7 @@
 
 namespace quarn {
 
-TreeDecompositionFactory& TreeDecompositionFactory::instance() {
+TreeDecompositionFactory &TreeDecompositionFactory::instance() {
     static TreeDecompositionFactory factory;
     return factory;
 }
@@ -15,13 +15,13 @@ TreeDecompositionFactory::TreeDecompositionFactory() : template_(new TreeDecompo
 
 TreeDecompositionFactory::~TreeDecompositionFactory() { delete template_; }
 
-IMutableTreeDecomposition* TreeDecompositionFactory::getTreeDecomposition() const {
+IMutableTreeDecomposition *TreeDecompositionFactory::getTreeDecomposition() const {
     return template_->clone();
 }
 
-IMutableTreeDecomposition* TreeDecompositionFactory::getTreeDecomposition(
-    const ITreeDecomposition& original) const {
-    IMutableTreeDecomposition* result = template_->clone();
+IMutableTreeDecomposition *
+TreeDecompositionFactory::getTreeDecomposition(const ITreeDecomposition &original) const {
+    IMutableTreeDecomposition *result = template_->clone();
     try {
         *result = original;
     } catch (...) {
@@ -31,8 +31,8 @@ IMutableTreeDecomposition* TreeDecompositionFactory::getTreeDecomposition(
     return result;
 }
 
-void TreeDecompositionFactory::setConstructionTemplate(IMutableTreeDecomposition* newTemplate) {
-    if (newTemplate == nullptr || static_cast<const IMultiHypergraph&>(*newTemplate).vertexCount() != 0)
+void TreeDecompositionFactory::setConstructionTemplate(IMutableTreeDecomposition *newTemplate) {
+    if (newTemplate == nullptr || static_cast<const IMultiHypergraph &>(*newTemplate).vertexCount() != 0)
         throw std::logic_error("void quarn::TreeDecompositionFactory::setConstructionTemplate("
                                "quarn::IMutableTreeDecomposition *)");
     // Handing back the template in use must not delete it.
@@ -42,14 +42,14 @@ void TreeDecompositionFactory::setConstructionTemplate(IMutableTreeDecomposition
     template_ = newTemplate;
 }
 
-IMutableTreeDecomposition* TreeDecompositionFactory::accessMutableTreeDecomposition(
-    ITreeDecomposition& decomposition) const {
-    return dynamic_cast<IMutableTreeDecomposition*>(&decomposition);
+IMutableTreeDecomposition *
+TreeDecompositionFactory::accessMutableTreeDecomposition(ITreeDecomposition &decomposition) const {
+    return dynamic_cast<IMutableTreeDecomposition *>(&decomposition);
 }
 
-const IMutableTreeDecomposition* TreeDecompositionFactory::accessMutableTreeDecomposition(
-    const ITreeDecomposition& decomposition) const {
-    return dynamic_cast<const IMutableTreeDecomposition*>(&decomposition);
+const IMutableTreeDecomposition *
+TreeDecompositionFactory::accessMutableTreeDecomposition(const ITreeDecomposition &decomposition) const {
+    return dynamic_cast<const IMutableTreeDecomposition *>(&decomposition);
 }
 
 } // namespace quarn

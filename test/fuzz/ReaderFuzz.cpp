@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         unsigned int firstLevel = 0;
         for (quarn::vertex_t v : hypergraph->vertices()) {
             check(v == expected++);
-            const int level = static_cast<const quarn::Label<int>&>(hypergraph->vertexLabel("level", v)).value();
+            const int level = dynamic_cast<const quarn::Label<int>&>(hypergraph->vertexLabel("level", v)).value();
             check(level >= 1 && level <= levels);
             check(hypergraph->lookupVertex(hypergraph->vertexName(v)) == v);
             firstLevel += level == 1;
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(app.getVariableCountAtFirstLevel() >= firstLevel);
         for (const quarn::Hyperedge& edge : hypergraph->hyperedges()) {
             const auto& signs =
-                static_cast<const quarn::Label<std::vector<bool>>&>(hypergraph->edgeLabel("signs", edge.id())).value();
+                dynamic_cast<const quarn::Label<std::vector<bool>>&>(hypergraph->edgeLabel("signs", edge.id())).value();
             std::size_t count = 0;
             for (auto it = edge.begin(); it != edge.end(); ++it) {
                 check(hypergraph->isVertex(*it));

@@ -17,7 +17,7 @@ using Vertices = std::vector<vertex_t>;
 
 namespace {
 
-template <typename T> std::vector<T> toVector(const quarn::ConstCollection<T>& collection) {
+template <typename T> std::vector<T> toVector(const quarn::ConstCollection<T> &collection) {
     return std::vector<T>(collection.begin(), collection.end());
 }
 
@@ -64,7 +64,8 @@ TEST_F(GraphDecompositionTest, BagsAndSizes) {
 
     EXPECT_EQ(gd.inducedHyperedges(1).size(), 0u);
     std::vector<quarn::Hyperedge> hyperedges{quarn::Hyperedge(1, 1, 2), quarn::Hyperedge(2, 2, 4)};
-    gd.setInducedHyperedges(1, quarn::FilteredHyperedgeCollection(hyperedges, std::vector<std::size_t>{0, 1}));
+    gd.setInducedHyperedges(1,
+                            quarn::FilteredHyperedgeCollection(hyperedges, std::vector<std::size_t>{0, 1}));
     EXPECT_EQ(gd.inducedHyperedges(1).size(), 2u);
     EXPECT_EQ(toVector(gd.labelNames()), (std::vector<std::string>{"Bag", "Induced Edges"}));
 
@@ -87,21 +88,25 @@ TEST_F(GraphDecompositionTest, RejectsNodesThatDoNotExist) {
         {[&] { gd.bagSize(4); }, "std::size_t quarn::GraphDecomposition::bagSize(quarn::vertex_t) const"},
         {[&] { gd.bagContentVector(0); },
          "std::vector<quarn::vertex_t> quarn::GraphDecomposition::bagContentVector(quarn::vertex_t) const"},
-        {[&] { gd.bagContent(4); },
-         "quarn::ConstCollection<quarn::vertex_t> quarn::GraphDecomposition::bagContent(quarn::vertex_t) const"},
+        {[&] { gd.bagContent(4); }, "quarn::ConstCollection<quarn::vertex_t> "
+                                    "quarn::GraphDecomposition::bagContent(quarn::vertex_t) const"},
         {[&] { gd.inducedHyperedges(4); },
-         "quarn::FilteredHyperedgeCollection quarn::GraphDecomposition::inducedHyperedges(quarn::vertex_t) const"},
+         "quarn::FilteredHyperedgeCollection quarn::GraphDecomposition::inducedHyperedges(quarn::vertex_t) "
+         "const"},
         {[&] { gd.setBagContent(4, std::move(bag)); },
          "void quarn::GraphDecomposition::setBagContent(quarn::vertex_t, std::vector<quarn::vertex_t> &&)"},
-        {[&] { gd.setBagContent(4, static_cast<const Vertices&>(bag)); },
-         "void quarn::GraphDecomposition::setBagContent(quarn::vertex_t, const std::vector<quarn::vertex_t> &)"},
+        {[&] { gd.setBagContent(4, static_cast<const Vertices &>(bag)); },
+         "void quarn::GraphDecomposition::setBagContent(quarn::vertex_t, const std::vector<quarn::vertex_t> "
+         "&)"},
         {[&] { gd.setBagContent(4, quarn::ConstCollection<vertex_t>::getInstance(bag)); },
-         "void quarn::GraphDecomposition::setBagContent(quarn::vertex_t, quarn::IConstCollection<quarn::vertex_t> &&)"},
+         "void quarn::GraphDecomposition::setBagContent(quarn::vertex_t, "
+         "quarn::IConstCollection<quarn::vertex_t> &&)"},
         {[&] {
              const quarn::ConstCollection<vertex_t> view = quarn::ConstCollection<vertex_t>::getInstance(bag);
              gd.setBagContent(4, view);
          },
-         "void quarn::GraphDecomposition::setBagContent(quarn::vertex_t, const quarn::ConstCollection<quarn::vertex_t> "
+         "void quarn::GraphDecomposition::setBagContent(quarn::vertex_t, const "
+         "quarn::ConstCollection<quarn::vertex_t> "
          "&)"},
         {[&] {
              const quarn::FilteredHyperedgeCollection edges;
@@ -110,9 +115,10 @@ TEST_F(GraphDecompositionTest, RejectsNodesThatDoNotExist) {
          "void quarn::GraphDecomposition::setInducedHyperedges(quarn::vertex_t, const "
          "quarn::FilteredHyperedgeCollection &)"},
         {[&] { gd.setInducedHyperedges(4, quarn::FilteredHyperedgeCollection()); },
-         "void quarn::GraphDecomposition::setInducedHyperedges(quarn::vertex_t, quarn::FilteredHyperedgeCollection &&)"},
+         "void quarn::GraphDecomposition::setInducedHyperedges(quarn::vertex_t, "
+         "quarn::FilteredHyperedgeCollection &&)"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         expectThrowsWith<std::logic_error>(c.call, c.text);
     }
@@ -127,41 +133,41 @@ TEST_F(GraphDecompositionTest, CopiesAndAssignments) {
     EXPECT_EQ(copy->bagContentVector(2), (Vertices{2, 3, 4, 5, 6}));
 
     GraphDecomposition structure;
-    structure = static_cast<const quarn::IGraph&>(gd);
+    structure = static_cast<const quarn::IGraph &>(gd);
     EXPECT_EQ(structure.vertexCount(), 3u);
     EXPECT_EQ(structure.edgeCount(), 2u);
     EXPECT_EQ(structure.labelCount(), 0u);
     EXPECT_EQ(structure.maximumBagSize(), 0u);
 
     GraphDecomposition full;
-    full = static_cast<const quarn::IGraphDecomposition&>(gd);
+    full = static_cast<const quarn::IGraphDecomposition &>(gd);
     EXPECT_EQ(full.edgeCount(), 2u);
     EXPECT_EQ(full.bagContentVector(2), (Vertices{2, 3, 4, 5, 6}));
 
-    GraphDecomposition constructed(static_cast<const quarn::IGraphDecomposition&>(gd));
+    GraphDecomposition constructed(static_cast<const quarn::IGraphDecomposition &>(gd));
     EXPECT_EQ(constructed.bagContentVector(1), (Vertices{1, 2}));
 
-    gd = static_cast<const quarn::IGraphDecomposition&>(gd);
+    gd = static_cast<const quarn::IGraphDecomposition &>(gd);
     EXPECT_EQ(gd.bagContentVector(1), (Vertices{1, 2}));
 }
 
 TEST(GraphDecompositionFactoryTest, ClonesTheTemplate) {
-    quarn::GraphDecompositionFactory& factory = quarn::GraphDecompositionFactory::instance();
+    quarn::GraphDecompositionFactory &factory = quarn::GraphDecompositionFactory::instance();
     EXPECT_EQ(&factory, &quarn::GraphDecompositionFactory::instance());
 
     std::unique_ptr<quarn::IMutableGraphDecomposition> a(factory.getGraphDecomposition());
     std::unique_ptr<quarn::IMutableGraphDecomposition> b(factory.getGraphDecomposition());
     EXPECT_NE(a.get(), b.get());
-    EXPECT_NE(dynamic_cast<GraphDecomposition*>(a.get()), nullptr);
+    EXPECT_NE(dynamic_cast<GraphDecomposition *>(a.get()), nullptr);
     vertex_t node = a->addVertex();
     a->setBagContent(node, Vertices{5});
     EXPECT_EQ(b->vertexCount(), 0u);
 
     std::unique_ptr<quarn::IMutableGraphDecomposition> c(
-        factory.getGraphDecomposition(static_cast<const quarn::IGraphDecomposition&>(*a)));
+        factory.getGraphDecomposition(static_cast<const quarn::IGraphDecomposition &>(*a)));
     EXPECT_EQ(c->bagContentVector(node), (Vertices{5}));
 
-    quarn::IGraphDecomposition& readOnly = *a;
+    quarn::IGraphDecomposition &readOnly = *a;
     EXPECT_EQ(factory.accessMutableGraphDecomposition(readOnly), a.get());
 
     const std::string text =

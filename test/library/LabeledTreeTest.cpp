@@ -18,7 +18,7 @@ namespace {
 
 // Root 1 with children 2 and 3; node 2 with children 4 and 5. Every node is
 // labelled under "a" and "b" (values 100 + id and 200 + id), edge 1 under "a".
-void build(LabeledTree& tree, int& destroyed) {
+void build(LabeledTree &tree, int &destroyed) {
     tree.insertRoot();
     tree.addChild(1);
     tree.addChild(1);
@@ -32,7 +32,7 @@ void build(LabeledTree& tree, int& destroyed) {
 }
 
 // The nodes of 1..5 that still carry their labels (in both labelings or none).
-std::vector<vertex_t> labelled(const LabeledTree& tree) {
+std::vector<vertex_t> labelled(const LabeledTree &tree) {
     std::vector<vertex_t> result;
     for (vertex_t v = 1; v <= 5; ++v) {
         bool a = tree.isLabeledVertex("a", v);
@@ -56,19 +56,19 @@ protected:
 TEST_F(LabeledTreeTest, RemovalsDropTheLabelsOfRemovedNodes) {
     struct Case {
         std::string name;
-        std::function<void(LabeledTree&)> remove;
+        std::function<void(LabeledTree &)> remove;
         std::vector<vertex_t> kept;
     };
     const std::vector<Case> cases = {
-        {"removeVertex(2)", [](LabeledTree& t) { t.removeVertex(2); }, {1, 3, 4, 5}},
-        {"removeChild(1, 2)", [](LabeledTree& t) { t.removeChild(1, 2); }, {1, 3, 4, 5}},
-        {"removeChild(1, 4)", [](LabeledTree& t) { t.removeChild(1, 4); }, {1, 2, 3, 4, 5}},
-        {"removeVertex(1)", [](LabeledTree& t) { t.removeVertex(1); }, {2, 3, 4, 5}},
-        {"removeSubtree(2)", [](LabeledTree& t) { t.removeSubtree(2); }, {1, 3}},
-        {"removeSubtree(1)", [](LabeledTree& t) { t.removeSubtree(1); }, {}},
-        {"removeRoot()", [](LabeledTree& t) { t.removeRoot(); }, {}},
+        {"removeVertex(2)", [](LabeledTree &t) { t.removeVertex(2); }, {1, 3, 4, 5}},
+        {"removeChild(1, 2)", [](LabeledTree &t) { t.removeChild(1, 2); }, {1, 3, 4, 5}},
+        {"removeChild(1, 4)", [](LabeledTree &t) { t.removeChild(1, 4); }, {1, 2, 3, 4, 5}},
+        {"removeVertex(1)", [](LabeledTree &t) { t.removeVertex(1); }, {2, 3, 4, 5}},
+        {"removeSubtree(2)", [](LabeledTree &t) { t.removeSubtree(2); }, {1, 3}},
+        {"removeSubtree(1)", [](LabeledTree &t) { t.removeSubtree(1); }, {}},
+        {"removeRoot()", [](LabeledTree &t) { t.removeRoot(); }, {}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         int destroyedHere = 0;
         LabeledTree fresh;
@@ -140,10 +140,12 @@ TEST_F(LabeledTreeTest, RejectsUnknownLabelings) {
     expectThrowsWith<std::logic_error>(
         [&] { tree.transferEdgeLabel("x", 1); },
         "quarn::ILabel * quarn::LabeledTree::transferEdgeLabel(const std::string &, quarn::id_t)");
-    expectThrowsWith<std::logic_error>([&] { tree.vertexLabel("x", 1); },
-                                       "quarn::IGraphLabeling & quarn::LabelingCollection::label(const std::string &)");
-    expectThrowsWith<std::logic_error>([&] { tree.transferVertexLabel("a", 9); },
-                                       "quarn::ILabel * quarn::GraphLabeling::transferVertexLabel(quarn::vertex_t)");
+    expectThrowsWith<std::logic_error>(
+        [&] { tree.vertexLabel("x", 1); },
+        "quarn::IGraphLabeling & quarn::LabelingCollection::label(const std::string &)");
+    expectThrowsWith<std::logic_error>(
+        [&] { tree.transferVertexLabel("a", 9); },
+        "quarn::ILabel * quarn::GraphLabeling::transferVertexLabel(quarn::vertex_t)");
     EXPECT_THROW(tree.vertexLabel("a", 9), std::out_of_range);
     EXPECT_EQ(destroyed, 0);
 }
@@ -155,24 +157,24 @@ TEST_F(LabeledTreeTest, CopiesAndAssignments) {
     EXPECT_NE(&copy->vertexLabel("b", 1), &tree.vertexLabel("b", 1));
 
     LabeledTree fromLabeled;
-    fromLabeled = static_cast<const quarn::ILabeledTree&>(tree);
+    fromLabeled = static_cast<const quarn::ILabeledTree &>(tree);
     EXPECT_EQ(fromLabeled.vertexCount(), 5u);
     EXPECT_EQ(countingValue(fromLabeled.vertexLabel("b", 5)), 205);
 
     LabeledTree fromPlain(tree);
-    fromPlain = static_cast<const quarn::ITree&>(tree);
+    fromPlain = static_cast<const quarn::ITree &>(tree);
     EXPECT_EQ(fromPlain.vertexCount(), 5u);
     EXPECT_EQ(fromPlain.labelCount(), 0u);
 
-    quarn::Tree plain(static_cast<const quarn::ITree&>(tree));
-    LabeledTree unlabeled(static_cast<const quarn::ITree&>(plain));
+    quarn::Tree plain(static_cast<const quarn::ITree &>(tree));
+    LabeledTree unlabeled(static_cast<const quarn::ITree &>(plain));
     EXPECT_EQ(unlabeled.labelCount(), 0u);
-    LabeledTree labeled(static_cast<const quarn::ILabeledTree&>(tree));
+    LabeledTree labeled(static_cast<const quarn::ILabeledTree &>(tree));
     EXPECT_EQ(labeled.labelCount(), 2u);
 
     int before = destroyed;
-    tree = static_cast<const quarn::ILabeledTree&>(tree);
-    tree = static_cast<const quarn::ITree&>(tree);
+    tree = static_cast<const quarn::ILabeledTree &>(tree);
+    tree = static_cast<const quarn::ITree &>(tree);
     tree = tree;
     EXPECT_EQ(destroyed, before);
     EXPECT_EQ(labelled(tree), (std::vector<vertex_t>{1, 2, 3, 4, 5}));

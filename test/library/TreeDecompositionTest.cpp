@@ -19,7 +19,7 @@ using Vertices = std::vector<vertex_t>;
 
 namespace {
 
-template <typename T> std::vector<T> toVector(const quarn::ConstCollection<T>& collection) {
+template <typename T> std::vector<T> toVector(const quarn::ConstCollection<T> &collection) {
     return std::vector<T>(collection.begin(), collection.end());
 }
 
@@ -45,11 +45,11 @@ protected:
 enum class Set { FORGOTTEN, INTRODUCED, REMEMBERED };
 
 // Every form of one vertex set must agree; returns the collection form.
-Vertices vertexSet(const quarn::ITreeDecomposition& td, Set set, vertex_t node, vertex_t child) {
-    using CD = const quarn::ITreeDecomposition&;
+Vertices vertexSet(const quarn::ITreeDecomposition &td, Set set, vertex_t node, vertex_t child) {
+    using CD = const quarn::ITreeDecomposition &;
     std::function<quarn::ConstCollection<vertex_t>()> all;
     std::function<std::size_t()> count;
-    std::function<void(Vertices&)> copy;
+    std::function<void(Vertices &)> copy;
     std::function<vertex_t(std::size_t)> at;
     std::function<bool(vertex_t)> contains;
     CD d = td;
@@ -57,23 +57,41 @@ Vertices vertexSet(const quarn::ITreeDecomposition& td, Set set, vertex_t node, 
     case Set::FORGOTTEN:
         all = [&] { return child ? d.forgottenVertices(node, child) : d.forgottenVertices(node); };
         count = [&] { return child ? d.forgottenVertexCount(node, child) : d.forgottenVertexCount(node); };
-        copy = [&](Vertices& out) { child ? d.copyForgottenVerticesTo(out, node, child) : d.copyForgottenVerticesTo(out, node); };
-        at = [&](std::size_t i) { return child ? d.forgottenVertex(node, i, child) : d.forgottenVertex(node, i); };
-        contains = [&](vertex_t v) { return child ? d.isForgottenVertex(node, v, child) : d.isForgottenVertex(node, v); };
+        copy = [&](Vertices &out) {
+            child ? d.copyForgottenVerticesTo(out, node, child) : d.copyForgottenVerticesTo(out, node);
+        };
+        at = [&](std::size_t i) {
+            return child ? d.forgottenVertex(node, i, child) : d.forgottenVertex(node, i);
+        };
+        contains = [&](vertex_t v) {
+            return child ? d.isForgottenVertex(node, v, child) : d.isForgottenVertex(node, v);
+        };
         break;
     case Set::INTRODUCED:
         all = [&] { return child ? d.introducedVertices(node, child) : d.introducedVertices(node); };
         count = [&] { return child ? d.introducedVertexCount(node, child) : d.introducedVertexCount(node); };
-        copy = [&](Vertices& out) { child ? d.copyIntroducedVerticesTo(out, node, child) : d.copyIntroducedVerticesTo(out, node); };
-        at = [&](std::size_t i) { return child ? d.introducedVertex(node, i, child) : d.introducedVertex(node, i); };
-        contains = [&](vertex_t v) { return child ? d.isIntroducedVertex(node, v, child) : d.isIntroducedVertex(node, v); };
+        copy = [&](Vertices &out) {
+            child ? d.copyIntroducedVerticesTo(out, node, child) : d.copyIntroducedVerticesTo(out, node);
+        };
+        at = [&](std::size_t i) {
+            return child ? d.introducedVertex(node, i, child) : d.introducedVertex(node, i);
+        };
+        contains = [&](vertex_t v) {
+            return child ? d.isIntroducedVertex(node, v, child) : d.isIntroducedVertex(node, v);
+        };
         break;
     case Set::REMEMBERED:
         all = [&] { return child ? d.rememberedVertices(node, child) : d.rememberedVertices(node); };
         count = [&] { return child ? d.rememberedVertexCount(node, child) : d.rememberedVertexCount(node); };
-        copy = [&](Vertices& out) { child ? d.copyRememberedVerticesTo(out, node, child) : d.copyRememberedVerticesTo(out, node); };
-        at = [&](std::size_t i) { return child ? d.rememberedVertex(node, i, child) : d.rememberedVertex(node, i); };
-        contains = [&](vertex_t v) { return child ? d.isRememberedVertex(node, v, child) : d.isRememberedVertex(node, v); };
+        copy = [&](Vertices &out) {
+            child ? d.copyRememberedVerticesTo(out, node, child) : d.copyRememberedVerticesTo(out, node);
+        };
+        at = [&](std::size_t i) {
+            return child ? d.rememberedVertex(node, i, child) : d.rememberedVertex(node, i);
+        };
+        contains = [&](vertex_t v) {
+            return child ? d.isRememberedVertex(node, v, child) : d.isRememberedVertex(node, v);
+        };
         break;
     }
     Vertices result = toVector(all());
@@ -101,17 +119,17 @@ TEST_F(TreeDecompositionTest, VertexSetsTable) {
         Vertices expected;
     };
     const std::vector<Case> cases = {
-        {Set::FORGOTTEN, 1, 0, {1, 3}},  {Set::INTRODUCED, 1, 0, {4}},    {Set::REMEMBERED, 1, 0, {2}},
-        {Set::FORGOTTEN, 1, 2, {1}},     {Set::INTRODUCED, 1, 2, {4}},    {Set::REMEMBERED, 1, 2, {2}},
-        {Set::FORGOTTEN, 1, 3, {3}},     {Set::INTRODUCED, 1, 3, {4}},    {Set::REMEMBERED, 1, 3, {2}},
-        {Set::FORGOTTEN, 1, 6, {}},      {Set::INTRODUCED, 1, 6, {2, 4}}, {Set::REMEMBERED, 1, 6, {}},
-        {Set::FORGOTTEN, 2, 0, {5}},     {Set::INTRODUCED, 2, 0, {2}},    {Set::REMEMBERED, 2, 0, {1}},
-        {Set::FORGOTTEN, 2, 4, {5}},     {Set::INTRODUCED, 2, 4, {2}},    {Set::REMEMBERED, 2, 4, {1}},
-        {Set::FORGOTTEN, 3, 0, {}},      {Set::INTRODUCED, 3, 0, {}},     {Set::REMEMBERED, 3, 0, {2, 3}},
-        {Set::FORGOTTEN, 4, 0, {}},      {Set::INTRODUCED, 4, 0, {1, 5}}, {Set::REMEMBERED, 4, 0, {}},
-        {Set::FORGOTTEN, 6, 0, {}},      {Set::INTRODUCED, 6, 0, {}},     {Set::REMEMBERED, 6, 0, {}},
+        {Set::FORGOTTEN, 1, 0, {1, 3}}, {Set::INTRODUCED, 1, 0, {4}},    {Set::REMEMBERED, 1, 0, {2}},
+        {Set::FORGOTTEN, 1, 2, {1}},    {Set::INTRODUCED, 1, 2, {4}},    {Set::REMEMBERED, 1, 2, {2}},
+        {Set::FORGOTTEN, 1, 3, {3}},    {Set::INTRODUCED, 1, 3, {4}},    {Set::REMEMBERED, 1, 3, {2}},
+        {Set::FORGOTTEN, 1, 6, {}},     {Set::INTRODUCED, 1, 6, {2, 4}}, {Set::REMEMBERED, 1, 6, {}},
+        {Set::FORGOTTEN, 2, 0, {5}},    {Set::INTRODUCED, 2, 0, {2}},    {Set::REMEMBERED, 2, 0, {1}},
+        {Set::FORGOTTEN, 2, 4, {5}},    {Set::INTRODUCED, 2, 4, {2}},    {Set::REMEMBERED, 2, 4, {1}},
+        {Set::FORGOTTEN, 3, 0, {}},     {Set::INTRODUCED, 3, 0, {}},     {Set::REMEMBERED, 3, 0, {2, 3}},
+        {Set::FORGOTTEN, 4, 0, {}},     {Set::INTRODUCED, 4, 0, {1, 5}}, {Set::REMEMBERED, 4, 0, {}},
+        {Set::FORGOTTEN, 6, 0, {}},     {Set::INTRODUCED, 6, 0, {}},     {Set::REMEMBERED, 6, 0, {}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE("set " + std::to_string(static_cast<int>(c.set)) + " node " + std::to_string(c.node) +
                      " child " + std::to_string(c.child));
         EXPECT_EQ(vertexSet(td, c.set, c.node, c.child), c.expected);
@@ -169,12 +187,15 @@ TEST_F(TreeDecompositionTest, RejectsBadArguments) {
         bool outOfRange; // else std::logic_error
         std::string text;
     };
-    const std::string forgotten = "quarn::ConstCollection<quarn::vertex_t> "
-                                  "quarn::TreeDecomposition::forgottenVertices(quarn::vertex_t, quarn::vertex_t) const";
+    const std::string forgotten =
+        "quarn::ConstCollection<quarn::vertex_t> "
+        "quarn::TreeDecomposition::forgottenVertices(quarn::vertex_t, quarn::vertex_t) const";
     const std::vector<Case> cases = {
         {[&] { td.isJoinNode(0); }, true, "bool quarn::TreeDecomposition::isJoinNode(quarn::vertex_t) const"},
-        {[&] { td.isForgetNode(9); }, true, "bool quarn::TreeDecomposition::isForgetNode(quarn::vertex_t) const"},
-        {[&] { td.isIntroduceNode(9); }, true, "bool quarn::TreeDecomposition::isIntroduceNode(quarn::vertex_t) const"},
+        {[&] { td.isForgetNode(9); }, true,
+         "bool quarn::TreeDecomposition::isForgetNode(quarn::vertex_t) const"},
+        {[&] { td.isIntroduceNode(9); }, true,
+         "bool quarn::TreeDecomposition::isIntroduceNode(quarn::vertex_t) const"},
         {[&] { td.joinNodeAtPosition(1); }, true,
          "quarn::vertex_t quarn::TreeDecomposition::joinNodeAtPosition(quarn::index_t) const"},
         {[&] { td.forgetNodeAtPosition(2); }, true,
@@ -186,71 +207,89 @@ TEST_F(TreeDecompositionTest, RejectsBadArguments) {
         {[&] { td.forgottenVertices(1, 1); }, false, forgotten}, // itself
         {[&] { td.forgottenVertices(9, 1); }, false, forgotten}, // no node
         {[&] { td.forgottenVertices(9); }, false,
-         "quarn::ConstCollection<quarn::vertex_t> quarn::TreeDecomposition::forgottenVertices(quarn::vertex_t) const"},
+         "quarn::ConstCollection<quarn::vertex_t> "
+         "quarn::TreeDecomposition::forgottenVertices(quarn::vertex_t) const"},
         {[&] { td.forgottenVertexCount(9); }, false,
          "std::size_t quarn::TreeDecomposition::forgottenVertexCount(quarn::vertex_t) const"},
         {[&] { td.introducedVertexCount(1, 4); }, false,
-         "std::size_t quarn::TreeDecomposition::introducedVertexCount(quarn::vertex_t, quarn::vertex_t) const"},
+         "std::size_t quarn::TreeDecomposition::introducedVertexCount(quarn::vertex_t, quarn::vertex_t) "
+         "const"},
         {[&] { td.rememberedVertices(0); }, false,
-         "quarn::ConstCollection<quarn::vertex_t> quarn::TreeDecomposition::rememberedVertices(quarn::vertex_t) const"},
+         "quarn::ConstCollection<quarn::vertex_t> "
+         "quarn::TreeDecomposition::rememberedVertices(quarn::vertex_t) const"},
         {[&] { td.copyForgottenVerticesTo(out, 9); }, false,
-         "std::vector<quarn::vertex_t> quarn::TreeDecomposition::copyForgottenVerticesTo(std::vector<quarn::vertex_t> "
+         "std::vector<quarn::vertex_t> "
+         "quarn::TreeDecomposition::copyForgottenVerticesTo(std::vector<quarn::vertex_t> "
          "&, quarn::vertex_t) const"},
         {[&] { td.copyIntroducedVerticesTo(out, 9); }, false,
-         "std::vector<quarn::vertex_t> quarn::TreeDecomposition::copyIntroducedVerticesTo(std::vector<quarn::vertex_t> "
+         "std::vector<quarn::vertex_t> "
+         "quarn::TreeDecomposition::copyIntroducedVerticesTo(std::vector<quarn::vertex_t> "
          "&, quarn::vertex_t) const"},
         {[&] { td.copyRememberedVerticesTo(out, 2, 5); }, false,
-         "std::vector<quarn::vertex_t> quarn::TreeDecomposition::copyRememberedVerticesTo(std::vector<quarn::vertex_t> "
+         "std::vector<quarn::vertex_t> "
+         "quarn::TreeDecomposition::copyRememberedVerticesTo(std::vector<quarn::vertex_t> "
          "&, quarn::vertex_t, quarn::vertex_t) const"},
         // Position forms check the node through their collection first.
         {[&] { td.forgottenVertex(9, 0); }, false,
-         "quarn::ConstCollection<quarn::vertex_t> quarn::TreeDecomposition::forgottenVertices(quarn::vertex_t) const"},
+         "quarn::ConstCollection<quarn::vertex_t> "
+         "quarn::TreeDecomposition::forgottenVertices(quarn::vertex_t) const"},
         {[&] { td.forgottenVertex(1, 2); }, true,
          "quarn::vertex_t quarn::TreeDecomposition::forgottenVertex(quarn::vertex_t, quarn::index_t) const"},
         {[&] { td.introducedVertex(1, 1, 2); }, true,
-         "quarn::vertex_t quarn::TreeDecomposition::introducedVertex(quarn::vertex_t, quarn::index_t, quarn::vertex_t) "
+         "quarn::vertex_t quarn::TreeDecomposition::introducedVertex(quarn::vertex_t, quarn::index_t, "
+         "quarn::vertex_t) "
          "const"},
         {[&] { td.rememberedVertex(3, 2); }, true,
          "quarn::vertex_t quarn::TreeDecomposition::rememberedVertex(quarn::vertex_t, quarn::index_t) const"},
         {[&] { td.isRememberedVertex(1, 2, 4); }, false,
-         "quarn::ConstCollection<quarn::vertex_t> quarn::TreeDecomposition::rememberedVertices(quarn::vertex_t, "
+         "quarn::ConstCollection<quarn::vertex_t> "
+         "quarn::TreeDecomposition::rememberedVertices(quarn::vertex_t, "
          "quarn::vertex_t) const"},
         {[&] {
              quarn::vertex_container v;
              td.getChildrenVertexLabelSetUnion(9, v);
          },
          false,
-         "void quarn::TreeDecomposition::getChildrenVertexLabelSetUnion(quarn::vertex_t, quarn::vertex_container &) "
+         "void quarn::TreeDecomposition::getChildrenVertexLabelSetUnion(quarn::vertex_t, "
+         "quarn::vertex_container &) "
          "const"},
-        {[&] { td.bagSize(9); }, false, "std::size_t quarn::TreeDecomposition::bagSize(quarn::vertex_t) const"},
+        {[&] { td.bagSize(9); }, false,
+         "std::size_t quarn::TreeDecomposition::bagSize(quarn::vertex_t) const"},
         {[&] { td.bagContentVector(0); }, false,
          "std::vector<quarn::vertex_t> quarn::TreeDecomposition::bagContentVector(quarn::vertex_t) const"},
         {[&] { td.bagContent(9); }, false,
-         "quarn::ConstCollection<quarn::vertex_t> quarn::TreeDecomposition::bagContent(quarn::vertex_t) const"},
+         "quarn::ConstCollection<quarn::vertex_t> quarn::TreeDecomposition::bagContent(quarn::vertex_t) "
+         "const"},
         {[&] { td.inducedHyperedges(9); }, false,
-         "quarn::FilteredHyperedgeCollection quarn::TreeDecomposition::inducedHyperedges(quarn::vertex_t) const"},
+         "quarn::FilteredHyperedgeCollection quarn::TreeDecomposition::inducedHyperedges(quarn::vertex_t) "
+         "const"},
         {[&] { td.setBagContent(9, Vertices{1}); }, false,
          "void quarn::TreeDecomposition::setBagContent(quarn::vertex_t, std::vector<quarn::vertex_t> &&)"},
         {[&] { td.setBagContent(9, out); }, false,
-         "void quarn::TreeDecomposition::setBagContent(quarn::vertex_t, const std::vector<quarn::vertex_t> &)"},
+         "void quarn::TreeDecomposition::setBagContent(quarn::vertex_t, const std::vector<quarn::vertex_t> "
+         "&)"},
         {[&] { td.setBagContent(9, quarn::ConstCollection<vertex_t>::getInstance(out)); }, false,
-         "void quarn::TreeDecomposition::setBagContent(quarn::vertex_t, quarn::IConstCollection<quarn::vertex_t> &&)"},
+         "void quarn::TreeDecomposition::setBagContent(quarn::vertex_t, "
+         "quarn::IConstCollection<quarn::vertex_t> &&)"},
         {[&] {
              const quarn::ConstCollection<vertex_t> bag = quarn::ConstCollection<vertex_t>::getInstance(out);
              td.setBagContent(9, bag);
          },
          false,
-         "void quarn::TreeDecomposition::setBagContent(quarn::vertex_t, const quarn::ConstCollection<quarn::vertex_t> "
+         "void quarn::TreeDecomposition::setBagContent(quarn::vertex_t, const "
+         "quarn::ConstCollection<quarn::vertex_t> "
          "&)"},
         {[&] {
              const quarn::FilteredHyperedgeCollection edges;
              td.setInducedHyperedges(9, edges);
          },
          false,
-         "void quarn::TreeDecomposition::setInducedHyperedges(quarn::vertex_t, const quarn::FilteredHyperedgeCollection "
+         "void quarn::TreeDecomposition::setInducedHyperedges(quarn::vertex_t, const "
+         "quarn::FilteredHyperedgeCollection "
          "&)"},
         {[&] { td.setInducedHyperedges(9, quarn::FilteredHyperedgeCollection()); }, false,
-         "void quarn::TreeDecomposition::setInducedHyperedges(quarn::vertex_t, quarn::FilteredHyperedgeCollection &&)"},
+         "void quarn::TreeDecomposition::setInducedHyperedges(quarn::vertex_t, "
+         "quarn::FilteredHyperedgeCollection &&)"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE("case " + std::to_string(i) + ": " + cases[i].text);
@@ -321,16 +360,16 @@ TEST_F(TreeDecompositionTest, CopiesAndAssignments) {
     EXPECT_EQ(copy->bagContentVector(2), (Vertices{1, 2}));
 
     TreeDecomposition structure;
-    structure = static_cast<const quarn::ITree&>(td);
+    structure = static_cast<const quarn::ITree &>(td);
     EXPECT_EQ(structure.vertexCount(), 6u);
     EXPECT_EQ(structure.maximumBagSize(), 0u);
 
     TreeDecomposition full;
-    full = static_cast<const quarn::ITreeDecomposition&>(td);
+    full = static_cast<const quarn::ITreeDecomposition &>(td);
     EXPECT_EQ(full.bagContentVector(4), (Vertices{1, 5}));
     EXPECT_EQ(toVector(full.forgottenVertices(1)), (Vertices{1, 3}));
 
-    TreeDecomposition constructed(static_cast<const quarn::ITreeDecomposition&>(td));
+    TreeDecomposition constructed(static_cast<const quarn::ITreeDecomposition &>(td));
     EXPECT_EQ(constructed.bagContentVector(3), (Vertices{2, 3}));
 
     // The emptied tree numbers its new root 1 again, without the old bag.
@@ -341,7 +380,7 @@ TEST_F(TreeDecompositionTest, CopiesAndAssignments) {
 }
 
 TEST(TreeDecompositionFactoryTest, ClonesTheTemplate) {
-    quarn::TreeDecompositionFactory& factory = quarn::TreeDecompositionFactory::instance();
+    quarn::TreeDecompositionFactory &factory = quarn::TreeDecompositionFactory::instance();
     EXPECT_EQ(&factory, &quarn::TreeDecompositionFactory::instance());
 
     std::unique_ptr<quarn::IMutableTreeDecomposition> a(factory.getTreeDecomposition());
@@ -350,16 +389,16 @@ TEST(TreeDecompositionFactoryTest, ClonesTheTemplate) {
     a->insertRoot();
     a->setBagContent(1, Vertices{1, 2});
     EXPECT_EQ(b->vertexCount(), 0u);
-    EXPECT_NE(dynamic_cast<TreeDecomposition*>(a.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TreeDecomposition *>(a.get()), nullptr);
 
     std::unique_ptr<quarn::IMutableTreeDecomposition> c(
-        factory.getTreeDecomposition(static_cast<const quarn::ITreeDecomposition&>(*a)));
+        factory.getTreeDecomposition(static_cast<const quarn::ITreeDecomposition &>(*a)));
     EXPECT_NE(c.get(), a.get());
     EXPECT_EQ(c->bagContentVector(1), (Vertices{1, 2}));
 
-    quarn::ITreeDecomposition& readOnly = *a;
+    quarn::ITreeDecomposition &readOnly = *a;
     EXPECT_EQ(factory.accessMutableTreeDecomposition(readOnly), a.get());
-    const quarn::ITreeDecomposition& constant = *a;
+    const quarn::ITreeDecomposition &constant = *a;
     EXPECT_EQ(factory.accessMutableTreeDecomposition(constant), a.get());
 
     const std::string text =
@@ -378,13 +417,14 @@ TEST(TreeDecompositionFactoryTest, ClonesTheTemplate) {
 // One object, reached through any of its interfaces, answers alike and
 // clones to its own class.
 TEST_F(TreeDecompositionTest, AnswersAlikeThroughEveryInterface) {
-    const quarn::IMultiHypergraph& asMulti = td;
-    const quarn::ILabeledHypergraph& asLabeled = td;
-    const quarn::ITree& asTree = td;
-    const quarn::IGraphDecomposition& asGraphDecomposition = td;
+    const quarn::IMultiHypergraph &asMulti = td;
+    const quarn::ILabeledHypergraph &asLabeled = td;
+    const quarn::ITree &asTree = td;
+    const quarn::IGraphDecomposition &asGraphDecomposition = td;
     EXPECT_EQ(toVector(asMulti.vertices()), toVector(asTree.vertices()));
     EXPECT_EQ(toVector(asLabeled.vertices()), toVector(asGraphDecomposition.vertices()));
-    EXPECT_EQ(static_cast<const quarn::IHypergraph*>(&asLabeled), static_cast<const quarn::IHypergraph*>(&asTree));
+    EXPECT_EQ(static_cast<const quarn::IHypergraph *>(&asLabeled),
+              static_cast<const quarn::IHypergraph *>(&asTree));
     EXPECT_EQ(asGraphDecomposition.bagContentVector(2), (Vertices{1, 2}));
     EXPECT_EQ(asTree.vertexCount(2), 2u);
 
@@ -394,5 +434,5 @@ TEST_F(TreeDecompositionTest, AnswersAlikeThroughEveryInterface) {
     EXPECT_EQ(typeid(*a), typeid(TreeDecomposition));
     EXPECT_EQ(typeid(*b), typeid(TreeDecomposition));
     EXPECT_EQ(typeid(*c), typeid(TreeDecomposition));
-    EXPECT_EQ(dynamic_cast<const quarn::ITreeDecomposition&>(*b).bagContentVector(4), (Vertices{1, 5}));
+    EXPECT_EQ(dynamic_cast<const quarn::ITreeDecomposition &>(*b).bagContentVector(4), (Vertices{1, 5}));
 }

@@ -19,11 +19,11 @@ using quarn::vertex_t;
 
 namespace {
 
-template <typename T> std::vector<T> toVector(const quarn::ConstCollection<T>& collection) {
+template <typename T> std::vector<T> toVector(const quarn::ConstCollection<T> &collection) {
     return std::vector<T>(collection.begin(), collection.end());
 }
 
-template <typename T> std::set<T> toSet(const quarn::ConstCollection<T>& collection) {
+template <typename T> std::set<T> toSet(const quarn::ConstCollection<T> &collection) {
     return std::set<T>(collection.begin(), collection.end());
 }
 
@@ -100,15 +100,16 @@ TEST(TreeTest, RemoveVertexMovesChildrenUp) {
 }
 
 TEST(TreeTest, EmptiedTreeRestartsIdsAtOne) {
-    const std::vector<std::pair<std::string, std::function<void(Tree&)>>> emptiers = {
-        {"removeRoot", [](Tree& t) { t.removeRoot(); }},
-        {"removeSubtree(root)", [](Tree& t) { t.removeSubtree(t.root()); }},
-        {"removeVertex of every node", [](Tree& t) {
+    const std::vector<std::pair<std::string, std::function<void(Tree &)>>> emptiers = {
+        {"removeRoot", [](Tree &t) { t.removeRoot(); }},
+        {"removeSubtree(root)", [](Tree &t) { t.removeSubtree(t.root()); }},
+        {"removeVertex of every node",
+         [](Tree &t) {
              while (t.root() != 0)
                  t.removeVertex(t.root());
          }},
     };
-    for (const auto& emptier : emptiers) {
+    for (const auto &emptier : emptiers) {
         SCOPED_TRACE(emptier.first);
         Tree tree = fixture();
         for (int i = 0; i < 5; ++i)
@@ -166,7 +167,7 @@ TEST(TreeTest, SetParentRefusesCycles) {
     Tree tree = fixture();
     tree.addChild(5); // 6
     const std::vector<std::pair<vertex_t, vertex_t>> moves = {{2, 5}, {2, 6}, {1, 3}, {1, 6}, {5, 5}};
-    for (const auto& move : moves) {
+    for (const auto &move : moves) {
         SCOPED_TRACE(std::to_string(move.first) + " under " + std::to_string(move.second));
         expectThrowsWith<std::logic_error>([&] { tree.setParent(move.first, move.second); }, text);
         EXPECT_TRUE(tree.checkInvariants());
@@ -192,7 +193,7 @@ TEST(TreeTest, CopiesAndAssignment) {
 
     Tree assigned;
     assigned.insertRoot();
-    assigned = static_cast<const quarn::ITree&>(source);
+    assigned = static_cast<const quarn::ITree &>(source);
     EXPECT_EQ(assigned.root(), 3u);
     EXPECT_EQ(toVector(assigned.vertices()), toVector(source.vertices()));
     EXPECT_EQ(toVector(assigned.children(3)), toVector(source.children(3)));
@@ -209,7 +210,7 @@ TEST(TreeTest, CopiesAndAssignment) {
     EXPECT_TRUE(copy.checkInvariants());
 
     Tree self = fixture();
-    self = static_cast<const quarn::ITree&>(self);
+    self = static_cast<const quarn::ITree &>(self);
     EXPECT_EQ(self.vertexCount(), 5u);
 }
 
@@ -223,23 +224,30 @@ TEST(TreeTest, RejectsBadArguments) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {[&] { tree.vertexAtPosition(5); }, true, "quarn::vertex_t quarn::Tree::vertexAtPosition(quarn::index_t) const"},
+        {[&] { tree.vertexAtPosition(5); }, true,
+         "quarn::vertex_t quarn::Tree::vertexAtPosition(quarn::index_t) const"},
         {[&] { tree.vertexCount(9); }, false, "std::size_t quarn::Tree::vertexCount(quarn::vertex_t) const"},
-        {[&] { tree.leafNodeAtPosition(3); }, true, "quarn::vertex_t quarn::Tree::leafNodeAtPosition(quarn::index_t) const"},
+        {[&] { tree.leafNodeAtPosition(3); }, true,
+         "quarn::vertex_t quarn::Tree::leafNodeAtPosition(quarn::index_t) const"},
         {[&] { tree.isLeafNode(0); }, true, "bool quarn::Tree::isLeafNode(quarn::vertex_t) const"},
-        {[&] { tree.isParent(9, 1); }, true, "bool quarn::Tree::isParent(quarn::vertex_t, quarn::vertex_t) const"},
+        {[&] { tree.isParent(9, 1); }, true,
+         "bool quarn::Tree::isParent(quarn::vertex_t, quarn::vertex_t) const"},
         {[&] { tree.childCount(9); }, true, "std::size_t quarn::Tree::childCount(quarn::vertex_t) const"},
         {[&] { tree.children(9); }, false,
          "quarn::ConstCollection<quarn::vertex_t> quarn::Tree::children(quarn::vertex_t) const"},
         {[&] { tree.child(9, 0); }, true, "bool quarn::Tree::child(quarn::vertex_t, quarn::index_t) const"},
         {[&] { tree.child(1, 3); }, true, "bool quarn::Tree::child(quarn::vertex_t, quarn::index_t) const"},
-        {[&] { tree.isChild(9, 1); }, false, "bool quarn::Tree::isChild(quarn::vertex_t, quarn::vertex_t) const"},
+        {[&] { tree.isChild(9, 1); }, false,
+         "bool quarn::Tree::isChild(quarn::vertex_t, quarn::vertex_t) const"},
         {[&] { tree.addParent(9); }, true, "quarn::vertex_t quarn::Tree::addParent(quarn::vertex_t)"},
         {[&] { empty.addParent(0); }, true, "quarn::vertex_t quarn::Tree::addParent(quarn::vertex_t)"},
         {[&] { tree.removeSubtree(9); }, false, "void quarn::Tree::removeSubtree(quarn::vertex_t)"},
-        {[&] { tree.setParent(9, 1); }, true, "quarn::vertex_t quarn::Tree::setParent(quarn::vertex_t, quarn::vertex_t)"},
-        {[&] { tree.setParent(2, 9); }, true, "quarn::vertex_t quarn::Tree::setParent(quarn::vertex_t, quarn::vertex_t)"},
-        {[&] { tree.setParent(3, 3); }, false, "quarn::vertex_t quarn::Tree::setParent(quarn::vertex_t, quarn::vertex_t)"},
+        {[&] { tree.setParent(9, 1); }, true,
+         "quarn::vertex_t quarn::Tree::setParent(quarn::vertex_t, quarn::vertex_t)"},
+        {[&] { tree.setParent(2, 9); }, true,
+         "quarn::vertex_t quarn::Tree::setParent(quarn::vertex_t, quarn::vertex_t)"},
+        {[&] { tree.setParent(3, 3); }, false,
+         "quarn::vertex_t quarn::Tree::setParent(quarn::vertex_t, quarn::vertex_t)"},
         {[&] { tree.edgeCount(9); }, true, "std::size_t quarn::Tree::edgeCount(quarn::vertex_t) const"},
         {[&] { tree.neighbors(9); }, false,
          "quarn::ConstCollection<quarn::vertex_t> quarn::Tree::neighbors(quarn::vertex_t) const"},
@@ -258,16 +266,20 @@ TEST(TreeTest, RejectsBadArguments) {
          false, "void quarn::Tree::copyHyperedgesTo(std::vector<quarn::Hyperedge> &, quarn::vertex_t) const"},
         {[&] { tree.hyperedges(9); }, false,
          "quarn::ConstCollection<quarn::Hyperedge> quarn::Tree::hyperedges(quarn::vertex_t) const"},
-        {[&] { tree.hyperedge(0); }, false, "const quarn::Hyperedge & quarn::Tree::hyperedge(quarn::id_t) const"},
-        {[&] { tree.hyperedge(5); }, false, "const quarn::Hyperedge & quarn::Tree::hyperedge(quarn::id_t) const"},
+        {[&] { tree.hyperedge(0); }, false,
+         "const quarn::Hyperedge & quarn::Tree::hyperedge(quarn::id_t) const"},
+        {[&] { tree.hyperedge(5); }, false,
+         "const quarn::Hyperedge & quarn::Tree::hyperedge(quarn::id_t) const"},
         {[&] { tree.hyperedgeAtPosition(4); }, true,
          "const quarn::Hyperedge & quarn::Tree::hyperedgeAtPosition(quarn::index_t) const"},
         {[&] { tree.hyperedgeAtPosition(2, 2); }, true,
          "const quarn::Hyperedge & quarn::Tree::hyperedgeAtPosition(quarn::index_t, quarn::vertex_t) const"},
         {[&] { tree.hyperedgeAtPosition(0, 9); }, false,
          "quarn::ConstCollection<quarn::Hyperedge> quarn::Tree::hyperedges(quarn::vertex_t) const"},
-        {[&] { tree.edges(9); }, false, "quarn::ConstCollection<quarn::edge_t> quarn::Tree::edges(quarn::vertex_t) const"},
-        {[&] { tree.edgeAtPosition(4); }, true, "const quarn::edge_t & quarn::Tree::edgeAtPosition(quarn::index_t) const"},
+        {[&] { tree.edges(9); }, false,
+         "quarn::ConstCollection<quarn::edge_t> quarn::Tree::edges(quarn::vertex_t) const"},
+        {[&] { tree.edgeAtPosition(4); }, true,
+         "const quarn::edge_t & quarn::Tree::edgeAtPosition(quarn::index_t) const"},
         {[&] { tree.edgeAtPosition(2, 2); }, true,
          "const quarn::edge_t & quarn::Tree::edgeAtPosition(quarn::index_t, quarn::vertex_t) const"},
         {[&] { tree.edgeAtPosition(0, 9); }, false,
@@ -396,11 +408,11 @@ TEST(TreeTest, EmptyAndOneNodeTrees) {
 // later queries and stay valid until the tree changes.
 TEST(TreeTest, ReferencesOutliveLaterQueries) {
     Tree tree = fixture();
-    const Hyperedge& byId = tree.hyperedge(2);
-    const Hyperedge& byPosition = tree.hyperedgeAtPosition(3);
-    const Hyperedge& ofVertex = tree.hyperedgeAtPosition(1, 2);
-    const edge_t& edge = tree.edgeAtPosition(1);
-    const edge_t& edgeOfVertex = tree.edgeAtPosition(1, 2);
+    const Hyperedge &byId = tree.hyperedge(2);
+    const Hyperedge &byPosition = tree.hyperedgeAtPosition(3);
+    const Hyperedge &ofVertex = tree.hyperedgeAtPosition(1, 2);
+    const edge_t &edge = tree.edgeAtPosition(1);
+    const edge_t &edgeOfVertex = tree.edgeAtPosition(1, 2);
     std::vector<Hyperedge> expected = toVector(tree.hyperedges());
     tree.hyperedge(1);
     tree.edgeAtPosition(0);
@@ -458,4 +470,17 @@ TEST(TreeTest, MillionNodePath) {
     tree.removeSubtree(tree.root());
     EXPECT_EQ(tree.vertexCount(), 0u);
     EXPECT_TRUE(tree.checkInvariants());
+
+    // Grown upwards: the deepest node has the smallest id.
+    Tree upwards;
+    vertex_t top = upwards.insertRoot();
+    for (std::size_t i = 1; i < n; ++i)
+        top = upwards.addParent(top);
+    EXPECT_EQ(upwards.root(), n);
+    EXPECT_EQ(upwards.vertexCount(n), n);
+    upwards.removeSubtree(n - 1);
+    EXPECT_EQ(upwards.vertexCount(), 1u);
+    EXPECT_EQ(upwards.vertexAtPosition(0), n);
+    EXPECT_TRUE(upwards.isLeafNode(n));
+    EXPECT_TRUE(upwards.checkInvariants());
 }

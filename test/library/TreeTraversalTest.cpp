@@ -25,10 +25,11 @@ quarn::Tree smallTree() {
     return tree;
 }
 
-std::vector<Report> walk(const quarn::ITreeTraversal& traversal, const quarn::ITree& tree, vertex_t start) {
+std::vector<Report> walk(const quarn::ITreeTraversal &traversal, const quarn::ITree &tree, vertex_t start) {
     std::vector<Report> reports;
     traversal.traverse(
-        tree, [&](vertex_t node, vertex_t parent, std::size_t depth) { reports.emplace_back(node, parent, depth); },
+        tree,
+        [&](vertex_t node, vertex_t parent, std::size_t depth) { reports.emplace_back(node, parent, depth); },
         start);
     return reports;
 }
@@ -52,7 +53,8 @@ TEST(TreeTraversalTest, FormWithoutStartRunsFromRootAndSkipsEmptyTree) {
     quarn::Tree tree = smallTree();
     tree.addParent(1); // root 5
     std::vector<vertex_t> order;
-    quarn::PreOrderTreeTraversal().traverse(tree, [&](vertex_t node, vertex_t, std::size_t) { order.push_back(node); });
+    quarn::PreOrderTreeTraversal().traverse(
+        tree, [&](vertex_t node, vertex_t, std::size_t) { order.push_back(node); });
     EXPECT_EQ(order, (std::vector<vertex_t>{5, 1, 2, 4, 3}));
 
     quarn::Tree empty;
@@ -67,19 +69,19 @@ TEST(TreeTraversalTest, RejectsStartThatIsNoNode) {
     quarn::Tree tree = smallTree();
     auto ignore = [](vertex_t, vertex_t, std::size_t) {};
     struct Case {
-        const quarn::ITreeTraversal* traversal;
+        const quarn::ITreeTraversal *traversal;
         vertex_t start;
         std::string text;
     };
     quarn::PreOrderTreeTraversal pre;
     quarn::PostOrderTreeTraversal post;
-    const std::string preText =
-        "void quarn::PreOrderTreeTraversal::traverse(const quarn::ITree &, const std::function<void(quarn::vertex_t, "
-        "quarn::vertex_t, std::size_t)> &, quarn::vertex_t) const";
-    const std::string postText =
-        "void quarn::PostOrderTreeTraversal::traverse(const quarn::ITree &, const std::function<void(quarn::vertex_t, "
-        "quarn::vertex_t, std::size_t)> &, quarn::vertex_t) const";
-    for (const Case& c : {Case{&pre, 0, preText}, Case{&pre, 9, preText}, Case{&post, 0, postText},
+    const std::string preText = "void quarn::PreOrderTreeTraversal::traverse(const quarn::ITree &, const "
+                                "std::function<void(quarn::vertex_t, "
+                                "quarn::vertex_t, std::size_t)> &, quarn::vertex_t) const";
+    const std::string postText = "void quarn::PostOrderTreeTraversal::traverse(const quarn::ITree &, const "
+                                 "std::function<void(quarn::vertex_t, "
+                                 "quarn::vertex_t, std::size_t)> &, quarn::vertex_t) const";
+    for (const Case &c : {Case{&pre, 0, preText}, Case{&pre, 9, preText}, Case{&post, 0, postText},
                           Case{&post, 5, postText}}) {
         SCOPED_TRACE("start " + std::to_string(c.start));
         expectThrowsWith<std::logic_error>([&] { c.traversal->traverse(tree, ignore, c.start); }, c.text);
@@ -90,15 +92,15 @@ TEST(TreeTraversalTest, RejectsStartThatIsNoNode) {
 // the walk must neither skip nor repeat a node.
 TEST(TreeTraversalTest, PostOrderSurvivesRemovalOfReportedNodes) {
     quarn::Tree tree;
-    tree.insertRoot();          // 1
-    tree.addChild(1);           // 2
-    tree.addChild(1);           // 3
-    tree.addChild(1);           // 4
-    tree.addChild(2);           // 5
-    tree.addChild(2);           // 6
-    tree.addChild(4);           // 7
-    tree.addChild(7);           // 8
-    tree.addChild(3);           // 9
+    tree.insertRoot(); // 1
+    tree.addChild(1);  // 2
+    tree.addChild(1);  // 3
+    tree.addChild(1);  // 4
+    tree.addChild(2);  // 5
+    tree.addChild(2);  // 6
+    tree.addChild(4);  // 7
+    tree.addChild(7);  // 8
+    tree.addChild(3);  // 9
 
     std::vector<Report> reports;
     quarn::PostOrderTreeTraversal().traverse(
@@ -121,7 +123,8 @@ TEST(TreeTraversalTest, PostOrderSurvivesRemovalOfReportedNodes) {
             tree.removeVertex(node);
         },
         1);
-    EXPECT_EQ(reports, (std::vector<Report>{{8, 7, 3}, {7, 4, 2}, {4, 1, 1}, {9, 3, 2}, {3, 1, 1}, {1, 0, 0}}));
+    EXPECT_EQ(reports,
+              (std::vector<Report>{{8, 7, 3}, {7, 4, 2}, {4, 1, 1}, {9, 3, 2}, {3, 1, 1}, {1, 0, 0}}));
     EXPECT_EQ(tree.vertexCount(), 0u);
     EXPECT_EQ(tree.root(), 0u);
 }

@@ -1,0 +1,302 @@
+#include "parser/DIMACSDriver.hpp"
+
+#include "AbortException.hpp"
+#include "Application.hpp"
+#include "Label.hpp"
+#include "NamedMultiHypergraph.hpp"
+
+#include <cstring>
+#include <istream>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace parser {
+
+namespace {
+
+using Hypergraph = quarn::NamedMultiHypergraph<std::string, std::string>;
+
+// Levels beyond this would overflow the 16-bit levels of a nested computation.
+constexpr int MAX_LEVELS = std::numeric_limits<short>::max() - 1;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Splits a stream into lines at '\n' (a last line without one included), reading in large
+// blocks. The search for the next newline resumes where the last one stopped, so a long line
+// arriving in small pieces costs linear time.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in) : in_(in), buffer_(1 << 20) {}
+
+    bool next(std::string_view& line) {
+        while (true) {
+            const char* base = buffer_.data();
+            const void* newline = scanned_ < end_ ? std::memchr(base + scanned_, '\n', end_ - scanned_) : nullptr;
+            if (newline != nullptr) {
+                const std::size_t at = static_cast<const char*>(newline) - base;
+                line = std::string_view(base + begin_, at - begin_);
+                begin_ = scanned_ = at + 1;
+                return true;
+            }
+            scanned_ = end_;
+            if (eof_) {
+                if (begin_ == end_)
+                    return false;
+                line = std::string_view(base + begin_, end_ - begin_);
+                begin_ = scanned_ = end_;
+                return true;
+            }
+            fill();
+        }
+    }
+
+private:
+    void fill() {
+        if (begin_ > 0) {
+            std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+            end_ -= begin_;
+            scanned_ -= begin_;
+            begin_ = 0;
+        }
+        if (end_ == buffer_.size())
+            buffer_.resize(buffer_.size() * 2);
+        std::streambuf* source = in_.rdbuf();
+        const std::streamsize got =
+            source == nullptr ? 0
+                              : source->sgetn(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
+        if (got <= 0)
+            eof_ = true;
+        else
+            end_ += static_cast<std::size_t>(got);
+    }
+
+    std::istream& in_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;   // start of the current line
+    std::size_t scanned_ = 0; // no newline in [begin_, scanned_)
+    std::size_t end_ = 0;     // end of the data read so far
+    bool eof_ = false;
+};
+
+// Walks the tokens of a line, separated by runs of white space.
+class Tokens {
+public:
+    explicit Tokens(std::string_view line) : line_(line) {}
+
+    bool next(std::string_view& token) {
+        while (pos_ < line_.size() && isBlank(line_[pos_]))
+            ++pos_;
+        if (pos_ == line_.size())
+            return false;
+        const std::size_t start = pos_;
+        while (pos_ < line_.size() && !isBlank(line_[pos_]))
+            ++pos_;
+        token = line_.substr(start, pos_ - start);
+        return true;
+    }
+
+private:
+    std::string_view line_;
+    std::size_t pos_ = 0;
+};
+
+// Finds and creates the vertices of variable names. Names in plain decimal form (the usual
+// case) are looked up in a table indexed by their value, which avoids hashing every literal;
+// the table grows only with the number of vertices, never with the values read.
+class Vertices {
+public:
+    explicit Vertices(Hypergraph& hypergraph) : hypergraph_(hypergraph) {}
+
+    // The vertex of the name, or 0 when there is none yet.
+    quarn::vertex_t find(std::string_view name) {
+        const std::size_t value = plainValue(name);
+        if (value != NOT_PLAIN && value < table_.size() && table_[value] != 0)
+            return table_[value];
+        const std::string text(name);
+        if (!hypergraph_.isVertexName(text))
+            return 0;
+        const quarn::vertex_t v = hypergraph_.lookupVertex(text);
+        remember(value, v);
+        return v;
+    }
+
+    quarn::vertex_t findOrCreate(std::string_view name) {
+        quarn::vertex_t v = find(name);
+        if (v == 0)
+            v = create(name);
+        return v;
+    }
+
+    // Creates the vertex of a name that has none.
+    quarn::vertex_t create(std::string_view name) {
+        const quarn::vertex_t v = insertVertex(hypergraph_, std::string(name));
+        ++created_;
+        remember(plainValue(name), v);
+        return v;
+    }
+
+private:
+    static constexpr std::size_t NOT_PLAIN = std::numeric_limits<std::size_t>::max();
+
+    template <typename H> static quarn::vertex_t insertVertex(H& hypergraph, const std::string& name) {
+        auto result = hypergraph.insertVertex(name);
+        if constexpr (std::is_integral_v<decltype(result)>)
+            return result;
+        else
+            return result.first;
+    }
+
+    // The value of a name of at most nine digits without a leading zero, else NOT_PLAIN.
+    static std::size_t plainValue(std::string_view name) {
+        if (name.empty() || name.size() > 9 || (name[0] == '0' && name.size() > 1))
+            return NOT_PLAIN;
+        std::size_t value = 0;
+        for (char c : name) {
+            if (c < '0' || c > '9')
+                return NOT_PLAIN;
+            value = value * 10 + static_cast<std::size_t>(c - '0');
+        }
+        return value;
+    }
+
+    void remember(std::size_t value, quarn::vertex_t v) {
+        if (value == NOT_PLAIN || value >= limit())
+            return;
+        if (value >= table_.size())
+            table_.resize(std::max(value + 1, std::min(limit(), table_.size() * 2)), 0);
+        table_[value] = v;
+    }
+
+    std::size_t limit() const { return (std::size_t{1} << 20) + 16 * created_; }
+
+    Hypergraph& hypergraph_;
+    std::vector<quarn::vertex_t> table_;
+    std::size_t created_ = 0;
+};
+
+void setLevel(Hypergraph& hypergraph, quarn::vertex_t v, int level) {
+    hypergraph.setVertexLabel("level", v, new quarn::Label<int>(level));
+}
+
+int levelOf(const Hypergraph& hypergraph, quarn::vertex_t v) {
+    return dynamic_cast<const quarn::Label<int>&>(hypergraph.vertexLabel("level", v)).value();
+}
+
+} // namespace
+
+DIMACSDriver::DIMACSDriver(Application& app, bool isDefault)
+    : HGInputParser(app, "dimacs", "Read (Q)DIMACS file", isDefault) {}
+
+void DIMACSDriver::error(const std::string& message) const {
+    throw std::runtime_error("Error reading DIMACS file (" + message + ")");
+}
+
+std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDriver::parse(std::istream& in) {
+    auto hypergraph = std::make_shared<Hypergraph>();
+    Vertices vertices(*hypergraph);
+
+    int level = 0;
+    NTYPE previousQuantifier = LEAF;
+    bool firstLevelExistential = false;
+    unsigned int firstLevelCount = 0;
+    unsigned int clauseCountdown = 0;
+    std::vector<NTYPE> sequence;
+
+    auto newLevel = [&]() {
+        if (level >= MAX_LEVELS)
+            error("too many quantifier levels");
+        ++level;
+    };
+
+    LineReader lines(in);
+    std::string_view line;
+    std::string_view token;
+    while (lines.next(line)) {
+        std::size_t first = 0;
+        while (first < line.size() && isBlank(line[first]))
+            ++first;
+        if (first == line.size())
+            throw std::out_of_range("basic_string::at");
+
+        switch (line[0]) {
+        case 'c':
+            break;
+        case 'p': {
+            std::istringstream fields{std::string(line)};
+            std::string word;
+            std::string format;
+            unsigned int variableCount = 0;
+            fields >> word >> format >> variableCount >> clauseCountdown;
+            if (!fields.fail() && format != "cnf")
+                error("not a cnf file");
+            break;
+        }
+        case 'e':
+        case 'a': {
+            const NTYPE quantifier = line[0] == 'e' ? EXISTENTIAL : UNIVERSAL;
+            if (quantifier != previousQuantifier) {
+                newLevel();
+                sequence.push_back(quantifier);
+            }
+            if (quantifier == EXISTENTIAL && level == 1)
+                firstLevelExistential = true;
+            Tokens tokens(line);
+            tokens.next(token); // the letter
+            while (tokens.next(token) && token != "0") {
+                setLevel(*hypergraph, vertices.findOrCreate(token), level);
+                if (level == 1)
+                    ++firstLevelCount;
+            }
+            previousQuantifier = quantifier;
+            break;
+        }
+        default: {
+            if (clauseCountdown == 0)
+                error("invalid number of clauses");
+            std::vector<quarn::vertex_t> clause;
+            std::vector<bool> signs;
+            Tokens tokens(line);
+            while (tokens.next(token) && token != "0") {
+                const bool positive = token[0] != '-';
+                const std::string_view name = positive ? token : token.substr(1);
+                quarn::vertex_t v = vertices.find(name);
+                if (v == 0) {
+                    // A free variable joins the outermost level, which must be existential.
+                    if (!firstLevelExistential) {
+                        newLevel();
+                        sequence.insert(sequence.begin(), EXISTENTIAL);
+                        for (quarn::vertex_t w : hypergraph->vertices())
+                            setLevel(*hypergraph, w, levelOf(*hypergraph, w) + 1);
+                        firstLevelCount = 0;
+                        firstLevelExistential = true;
+                    }
+                    v = vertices.create(name);
+                    setLevel(*hypergraph, v, 1);
+                    ++firstLevelCount;
+                }
+                clause.push_back(v);
+                signs.push_back(positive);
+            }
+            if (clause.empty())
+                throw AbortException("empty clause in input instance", UNSAT);
+            const quarn::id_t edge = hypergraph->addEdge(std::move(clause));
+            hypergraph->setEdgeName(edge, std::to_string(clauseCountdown));
+            hypergraph->setEdgeLabel("signs", edge, new quarn::Label<std::vector<bool>>(std::move(signs)));
+            --clauseCountdown;
+            break;
+        }
+        }
+    }
+
+    if (hypergraph->vertexCount() == 0)
+        throw AbortException("empty input instance", SAT);
+    sequence.push_back(LEAF);
+    app_.setQuantifierSequence(sequence);
+    app_.setVariableCountAtFirstLevel(firstLevelCount);
+    return hypergraph;
+}
+
+} // namespace parser

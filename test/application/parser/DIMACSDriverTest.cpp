@@ -1,0 +1,212 @@
+#include "AbortException.hpp"
+#include "Application.hpp"
+#include "Label.hpp"
+#include "NamedMultiHypergraph.hpp"
+#include "parser/DIMACSDriver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Hypergraph = quarn::NamedMultiHypergraph<std::string, std::string>;
+
+enum class Outcome { PARSED, RUNTIME_ERROR, OUT_OF_RANGE, ABORT_SAT, ABORT_UNSAT };
+
+struct ReaderCase {
+    const char* title;
+    std::string input;
+    Outcome outcome;
+    std::string message;                // what() of the exception
+    std::vector<std::string> vertices;  // "name:level" by ascending id
+    std::vector<std::string> edges;     // "name: literal ..." in input order, literals by vertex name
+    std::vector<NTYPE> sequence;
+    unsigned int firstLevelCount;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReaderCase& c) { return out << c.title; }
+
+std::vector<std::string> describeVertices(const Hypergraph& g) {
+    std::vector<std::string> result;
+    for (quarn::vertex_t v : g.vertices())
+        result.push_back(g.vertexName(v) + ":" +
+                         std::to_string(dynamic_cast<const quarn::Label<int>&>(g.vertexLabel("level", v)).value()));
+    return result;
+}
+
+std::vector<std::string> describeEdges(const Hypergraph& g) {
+    std::vector<std::string> result;
+    for (const quarn::Hyperedge& e : g.hyperedges()) {
+        const auto& signs = dynamic_cast<const quarn::Label<std::vector<bool>>&>(g.edgeLabel("signs", e.id())).value();
+        std::string text = g.edgeName(e.id()) + ":";
+        std::size_t i = 0;
+        for (auto it = e.begin(); it != e.end(); ++it, ++i)
+            text += std::string(" ") + (i < signs.size() && !signs[i] ? "-" : "") + g.vertexName(*it);
+        if (i != signs.size())
+            text += " (" + std::to_string(signs.size()) + " signs)";
+        result.push_back(text);
+    }
+    return result;
+}
+
+class DIMACSDriverTest : public testing::TestWithParam<ReaderCase> {};
+
+TEST_P(DIMACSDriverTest, Reads) {
+    const ReaderCase& c = GetParam();
+    Application app("tdqsat");
+    parser::DIMACSDriver driver(app, true);
+    std::istringstream in(c.input);
+    try {
+        const auto g = driver.parse(in);
+        ASSERT_EQ(c.outcome, Outcome::PARSED);
+        EXPECT_EQ(describeVertices(*g), c.vertices);
+        EXPECT_EQ(describeEdges(*g), c.edges);
+        EXPECT_EQ(app.getQuantifierSequence(), c.sequence);
+        EXPECT_EQ(app.getVariableCountAtFirstLevel(), c.firstLevelCount);
+    } catch (const AbortException& e) {
+        EXPECT_EQ(c.outcome, e.result == SAT ? Outcome::ABORT_SAT : Outcome::ABORT_UNSAT);
+        EXPECT_TRUE(e.result == SAT || e.result == UNSAT);
+        EXPECT_EQ(e.what(), c.message);
+    } catch (const std::out_of_range& e) {
+        EXPECT_EQ(c.outcome, Outcome::OUT_OF_RANGE);
+        EXPECT_EQ(e.what(), c.message);
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(c.outcome, Outcome::RUNTIME_ERROR);
+        EXPECT_EQ(e.what(), c.message);
+    }
+}
+
+const std::string NO_CLAUSES = "Error reading DIMACS file (invalid number of clauses)";
+const std::vector<NTYPE> E = {EXISTENTIAL, LEAF};
+
+ReaderCase parsed(const char* title, std::string input, std::vector<std::string> vertices,
+                  std::vector<std::string> edges, std::vector<NTYPE> sequence, unsigned int firstLevelCount) {
+    return {title, std::move(input), Outcome::PARSED, "", std::move(vertices), std::move(edges), std::move(sequence),
+            firstLevelCount};
+}
+
+ReaderCase failed(const char* title, std::string input, Outcome outcome, std::string message) {
+    return {title, std::move(input), outcome, std::move(message), {}, {}, {}, 0};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DIMACSDriverTest,
+    testing::Values(
+        parsed("plain cnf: one existential level, countdown names", "c x\np cnf 3 2\n1 -2 0\n2 3 0\n",
+               {"1:1", "2:1", "3:1"}, {"2: 1 -2", "1: 2 3"}, E, 3),
+        parsed("universal then existential", "p cnf 2 1\na 1 0\ne 2 0\n1 2 0\n", {"1:1", "2:2"}, {"1: 1 2"},
+               {UNIVERSAL, EXISTENTIAL, LEAF}, 1),
+        parsed("free variable after a universal block moves it to level 2", "p cnf 2 1\na 1 0\n1 2 0\n",
+               {"1:2", "2:1"}, {"1: 1 2"}, {EXISTENTIAL, UNIVERSAL, LEAF}, 1),
+        parsed("free variables join an existential first level", "p cnf 3 2\ne 1 0\na 2 0\n1 -3 0\n-3 2 0\n",
+               {"1:1", "2:2", "3:1"}, {"2: 1 -3", "1: -3 2"}, {EXISTENTIAL, UNIVERSAL, LEAF}, 2),
+        parsed("the same universal block continues after the free level",
+               "p cnf 3 2\na 1 0\n1 2 0\na 3 0\n3 0\n", {"1:2", "2:1", "3:2"}, {"2: 1 2", "1: 3"},
+               {EXISTENTIAL, UNIVERSAL, LEAF}, 1),
+        parsed("a quantifier line after free variables opens a new level and relabels",
+               "p cnf 2 1\n1 2 0\ne 1 0\n", {"1:2", "2:1"}, {"1: 1 2"}, {EXISTENTIAL, EXISTENTIAL, LEAF}, 2),
+        parsed("consecutive lines of one type form one level", "p cnf 3 1\ne 1 0\ne 2 0\na 3 0\n1 2 3 0\n",
+               {"1:1", "2:1", "3:2"}, {"1: 1 2 3"}, {EXISTENTIAL, UNIVERSAL, LEAF}, 2),
+        parsed("e a e gives three levels", "p cnf 3 1\ne 1 0\na 2 0\ne 3 0\n1 2 3 0\n", {"1:1", "2:2", "3:3"},
+               {"1: 1 2 3"}, {EXISTENTIAL, UNIVERSAL, EXISTENTIAL, LEAF}, 1),
+        parsed("repeated literal kept", "p cnf 1 1\n1 -1 1 0\n", {"1:1"}, {"1: 1 -1 1"}, E, 1),
+        parsed("names as written, first appearance order", "p cnf 3 1\ne 12 0\n-007 12 x 0\n",
+               {"12:1", "007:1", "x:1"}, {"1: -007 12 x"}, E, 3),
+        parsed("tokens after 0 are ignored; runs of blanks", "p cnf 3 1\n 1   -3  0 2\n", {"1:1", "3:1"},
+               {"1: 1 -3"}, E, 2),
+        parsed("last line without newline", "p cnf 1 1\n1 0", {"1:1"}, {"1: 1"}, E, 1),
+        parsed("CRLF line ends", "c x\r\np cnf 2 1\r\na 1 0\r\n1 -2 0\r\n", {"1:2", "2:1"}, {"1: 1 -2"},
+               {EXISTENTIAL, UNIVERSAL, LEAF}, 1),
+        parsed("tabs", "p\tcnf\t2\t1\ne\t1\t0\n1\t-2\t0\t\n", {"1:1", "2:1"}, {"1: 1 -2"}, E, 2),
+        parsed("fewer clauses than declared", "p cnf 2 5\n1 2 0\n", {"1:1", "2:1"}, {"5: 1 2"}, E, 2),
+        parsed("huge header counts allocate nothing", "p cnf 4000000000 4000000000\n1 0\n", {"1:1"},
+               {"4000000000: 1"}, E, 1),
+        parsed("quantified variables without clauses", "p cnf 2 0\na 1 2 0\n", {"1:1", "2:1"}, {},
+               {UNIVERSAL, LEAF}, 2),
+        failed("not cnf", "p dnf 1 1\n1 0\n", Outcome::RUNTIME_ERROR, "Error reading DIMACS file (not a cnf file)"),
+        failed("clause before the header", "1 0\np cnf 1 1\n", Outcome::RUNTIME_ERROR, NO_CLAUSES),
+        failed("more clauses than declared", "p cnf 2 1\n1 0\n2 0\n", Outcome::RUNTIME_ERROR, NO_CLAUSES),
+        failed("header without counts is ignored", "p cnf\n1 0\n", Outcome::RUNTIME_ERROR, NO_CLAUSES),
+        failed("clause count that is not a number stores 0", "p cnf 1 2\np cnf 1 x\n1 0\n",
+               Outcome::RUNTIME_ERROR, NO_CLAUSES),
+        failed("empty line", "p cnf 1 1\n1 0\n\n", Outcome::OUT_OF_RANGE, "basic_string::at"),
+        failed("white-space line", "p cnf 1 1\n \t\r\n1 0\n", Outcome::OUT_OF_RANGE, "basic_string::at"),
+        failed("empty clause", "p cnf 1 3\n1 0\n0\n", Outcome::ABORT_UNSAT, "empty clause in input instance"),
+        failed("empty clause with CRLF", "p cnf 1 1\r\n0\r\n", Outcome::ABORT_UNSAT,
+               "empty clause in input instance"),
+        failed("no variables", "c only\np cnf 0 0\n", Outcome::ABORT_SAT, "empty input instance"),
+        failed("empty input", "", Outcome::ABORT_SAT, "empty input instance")));
+
+std::string alternatingPrefix(int levels) {
+    std::string text = "p cnf 1 1\n";
+    for (int i = 0; i < levels; ++i)
+        text += i % 2 == 0 ? "e 1 0\n" : "a 1 0\n";
+    return text + "1 0\n";
+}
+
+// Levels index 16-bit nodes of a nested computation, so their number is bounded.
+TEST(DIMACSDriverLimits, QuantifierLevels) {
+    for (int levels : {32765, 32766, 32767}) {
+        SCOPED_TRACE(levels);
+        Application app("tdqsat");
+        parser::DIMACSDriver driver(app, true);
+        std::istringstream in(alternatingPrefix(levels));
+        if (levels <= 32766) {
+            driver.parse(in);
+            EXPECT_EQ(app.getQuantifierSequence().size(), static_cast<std::size_t>(levels) + 1);
+        } else {
+            try {
+                driver.parse(in);
+                FAIL() << "no error";
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), "Error reading DIMACS file (too many quantifier levels)");
+            }
+        }
+    }
+}
+
+// A long line arriving in many small pieces is read in linear time and completely.
+TEST(DIMACSDriverLimits, LongLineInSmallPieces) {
+    class Trickle : public std::streambuf {
+    public:
+        explicit Trickle(std::string text) : text_(std::move(text)) {}
+
+    protected:
+        std::streamsize xsgetn(char* s, std::streamsize n) override {
+            const std::size_t count = std::min<std::size_t>({static_cast<std::size_t>(n), 7, text_.size() - pos_});
+            text_.copy(s, count, pos_);
+            pos_ += count;
+            return static_cast<std::streamsize>(count);
+        }
+
+    private:
+        std::string text_;
+        std::size_t pos_ = 0;
+    };
+    std::string text = "p cnf 200000 1\ne";
+    for (int v = 1; v <= 200000; ++v)
+        text += " " + std::to_string(v);
+    text += " 0\n1 -200000 0\n";
+    Trickle source(text);
+    std::istream in(&source);
+    Application app("tdqsat");
+    parser::DIMACSDriver driver(app, true);
+    const auto g = driver.parse(in);
+    EXPECT_EQ(g->vertexCount(), 200000u);
+    EXPECT_EQ(g->edgeCount(), 1u);
+}
+
+TEST(DIMACSDriverModule, NameAndSelection) {
+    Application app("tdqsat");
+    parser::DIMACSDriver driver(app, true);
+    EXPECT_EQ(driver.getName(), "dimacs");
+    EXPECT_EQ(app.getHGInputParserChoice().value, "dimacs");
+    driver.notify();
+    EXPECT_EQ(app.getHGInputParser(), &driver);
+}
+
+} // namespace
