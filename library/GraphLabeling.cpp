@@ -8,40 +8,41 @@ namespace quarn {
 
 namespace {
 
-template <typename Key> void store(std::unordered_map<Key, ILabel *> &labels, Key key, ILabel *label) {
+using Map = FlatHashMap<quarn::id_t, ILabel *>;
+
+void store(Map &labels, quarn::id_t key, ILabel *label) {
     std::unique_ptr<ILabel> owned(label);
-    auto it = labels.find(key);
-    if (it == labels.end()) {
-        labels.emplace(key, label);
-    } else if (it->second != label) {
-        delete it->second;
-        it->second = label;
+    std::pair<ILabel **, bool> entry = labels.insert(key, label);
+    if (!entry.second && *entry.first != label) {
+        delete *entry.first;
+        *entry.first = label;
     }
     owned.release();
 }
 
-// The text of the map's own failed at(), fixed so that it does not vary with
-// the standard library's version.
-template <typename Key> const ILabel &lookup(const std::unordered_map<Key, ILabel *> &labels, Key key) {
-    auto it = labels.find(key);
-    if (it == labels.end()) {
+// The text of a map's failed at(), fixed so that it does not vary with the
+// standard library's version.
+const ILabel &lookup(const Map &labels, quarn::id_t key) {
+    ILabel *const *label = labels.find(key);
+    if (label == nullptr) {
         throw std::out_of_range("_Map_base::at");
     }
-    return *it->second;
+    return **label;
 }
 
-template <typename Key> void erase(std::unordered_map<Key, ILabel *> &labels, Key key) {
-    auto it = labels.find(key);
-    if (it != labels.end()) {
-        delete it->second;
-        labels.erase(it);
+// Takes the entry out; false when there is none.
+bool take(Map &labels, quarn::id_t key, ILabel *&label) {
+    ILabel **entry = labels.find(key);
+    if (entry == nullptr) {
+        return false;
     }
+    label = *entry;
+    labels.erase(key);
+    return true;
 }
 
-template <typename Key> void destroyAll(std::unordered_map<Key, ILabel *> &labels) {
-    for (auto &entry : labels) {
-        delete entry.second;
-    }
+void destroyAll(Map &labels) {
+    labels.forEach([](quarn::id_t, ILabel *label) { delete label; });
     labels.clear();
 }
 
@@ -55,9 +56,9 @@ std::size_t GraphLabeling::vertexLabelCount() const { return vertexLabels_.size(
 
 std::size_t GraphLabeling::edgeLabelCount() const { return edgeLabels_.size(); }
 
-bool GraphLabeling::isLabeledVertex(vertex_t vertex) const { return vertexLabels_.count(vertex) != 0; }
+bool GraphLabeling::isLabeledVertex(vertex_t vertex) const { return vertexLabels_.contains(vertex); }
 
-bool GraphLabeling::isLabeledEdge(id_t edge) const { return edgeLabels_.count(edge) != 0; }
+bool GraphLabeling::isLabeledEdge(id_t edge) const { return edgeLabels_.contains(edge); }
 
 const ILabel &GraphLabeling::vertexLabel(vertex_t vertex) const { return lookup(vertexLabels_, vertex); }
 
@@ -68,57 +69,60 @@ void GraphLabeling::setVertexLabel(vertex_t vertex, ILabel *label) { store(verte
 void GraphLabeling::setEdgeLabel(id_t edge, ILabel *label) { store(edgeLabels_, edge, label); }
 
 void GraphLabeling::swapVertexLabels(vertex_t vertex1, vertex_t vertex2) {
-    auto first = vertexLabels_.find(vertex1);
-    auto second = vertexLabels_.find(vertex2);
-    if (first == vertexLabels_.end() || second == vertexLabels_.end()) {
+    ILabel **first = vertexLabels_.find(vertex1);
+    ILabel **second = vertexLabels_.find(vertex2);
+    if (first == nullptr || second == nullptr) {
         throw std::out_of_range("quarn::GraphLabeling::swapVertexLabels(quarn::vertex_t, quarn::vertex_t)");
     }
-    std::swap(first->second, second->second);
+    std::swap(*first, *second);
 }
 
 void GraphLabeling::swapEdgeLabels(id_t edge1, id_t edge2) {
-    auto first = edgeLabels_.find(edge1);
-    auto second = edgeLabels_.find(edge2);
-    if (first == edgeLabels_.end() || second == edgeLabels_.end()) {
+    ILabel **first = edgeLabels_.find(edge1);
+    ILabel **second = edgeLabels_.find(edge2);
+    if (first == nullptr || second == nullptr) {
         throw std::out_of_range("quarn::GraphLabeling::swapEdgeLabels(quarn::id_t, quarn::id_t)");
     }
-    std::swap(first->second, second->second);
+    std::swap(*first, *second);
 }
 
 ILabel *GraphLabeling::transferVertexLabel(vertex_t vertex) {
-    auto it = vertexLabels_.find(vertex);
-    if (it == vertexLabels_.end()) {
+    ILabel *label = nullptr;
+    if (!take(vertexLabels_, vertex, label)) {
         throw std::logic_error("quarn::ILabel * quarn::GraphLabeling::transferVertexLabel(quarn::vertex_t)");
     }
-    ILabel *label = it->second;
-    vertexLabels_.erase(it);
     return label;
 }
 
 ILabel *GraphLabeling::transferEdgeLabel(id_t edge) {
-    auto it = edgeLabels_.find(edge);
-    if (it == edgeLabels_.end()) {
+    ILabel *label = nullptr;
+    if (!take(edgeLabels_, edge, label)) {
         throw std::logic_error("quarn::ILabel * quarn::GraphLabeling::transferEdgeLabel(quarn::id_t)");
     }
-    ILabel *label = it->second;
-    edgeLabels_.erase(it);
     return label;
 }
 
-void GraphLabeling::removeVertexLabel(vertex_t vertex) { erase(vertexLabels_, vertex); }
+void GraphLabeling::removeVertexLabel(vertex_t vertex) {
+    ILabel *label = nullptr;
+    if (take(vertexLabels_, vertex, label)) {
+        delete label;
+    }
+}
 
-void GraphLabeling::removeEdgeLabel(id_t edge) { erase(edgeLabels_, edge); }
+void GraphLabeling::removeEdgeLabel(id_t edge) {
+    ILabel *label = nullptr;
+    if (take(edgeLabels_, edge, label)) {
+        delete label;
+    }
+}
 
 GraphLabeling *GraphLabeling::clone() const {
     std::unique_ptr<GraphLabeling> copy(new GraphLabeling());
     copy->vertexLabels_.reserve(vertexLabels_.size());
-    for (const auto &entry : vertexLabels_) {
-        copy->setVertexLabel(entry.first, entry.second->clone());
-    }
+    vertexLabels_.forEach(
+        [&](quarn::id_t vertex, ILabel *label) { copy->setVertexLabel(vertex, label->clone()); });
     copy->edgeLabels_.reserve(edgeLabels_.size());
-    for (const auto &entry : edgeLabels_) {
-        copy->setEdgeLabel(entry.first, entry.second->clone());
-    }
+    edgeLabels_.forEach([&](quarn::id_t edge, ILabel *label) { copy->setEdgeLabel(edge, label->clone()); });
     return copy.release();
 }
 

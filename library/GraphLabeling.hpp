@@ -1,11 +1,10 @@
 #ifndef QUARN_GRAPHLABELING_HPP
 #define QUARN_GRAPHLABELING_HPP
 
+#include "FlatHashMap.hpp"
 #include "Globals.hpp"
 #include "IGraphLabeling.hpp"
 #include "ILabel.hpp"
-
-#include <unordered_map>
 
 namespace quarn {
 
@@ -40,8 +39,10 @@ public:
     void clear() override;
 
 private:
-    std::unordered_map<vertex_t, ILabel *> vertexLabels_; // owned
-    std::unordered_map<id_t, ILabel *> edgeLabels_;       // owned
+    using Map = FlatHashMap<quarn::id_t, ILabel *>; // vertex ids and hyperedge ids are both 32-bit
+
+    Map vertexLabels_; // owned
+    Map edgeLabels_;   // owned
 };
 
 } // namespace quarn

@@ -1,0 +1,184 @@
+#ifndef QUARN_FLATHASHMAP_HPP
+#define QUARN_FLATHASHMAP_HPP
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace quarn {
+
+// A hash map that keeps its entries in one array: open addressing with linear
+// probing and deletion by backward shift, so there are no tombstones and no
+// allocation per entry. The labelings and namings of a large input hold one
+// entry per hyperedge; a node-based map costs an allocation, a free and a
+// cache miss more for each. The capacity is a power of two and at least twice
+// the size; the hash is spread by a multiplication so that runs of ids do not
+// cluster. Keys and values must be default-constructible and moving them must
+// not throw (a failed growth then leaves the map as it was). Pointers to values
+// stay valid until the next insertion or erasure.
+template <typename Key, typename Value, typename Hash = std::hash<Key>, typename Equal = std::equal_to<Key>>
+class FlatHashMap {
+public:
+    FlatHashMap() = default;
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+    Value *find(const Key &key) {
+        std::size_t slot = locate(key);
+        return slot == NONE ? nullptr : &slots_[slot].value;
+    }
+
+    const Value *find(const Key &key) const {
+        std::size_t slot = locate(key);
+        return slot == NONE ? nullptr : &slots_[slot].value;
+    }
+
+    bool contains(const Key &key) const { return locate(key) != NONE; }
+
+    // Stores the entry unless the key is present; returns the value stored
+    // under the key and whether the entry was new. On an exception the map
+    // is unchanged.
+    std::pair<Value *, bool> insert(const Key &key, const Value &value) {
+        if (!slots_.empty()) {
+            std::size_t slot = locate(key);
+            if (slot != NONE) {
+                return {&slots_[slot].value, false};
+            }
+        }
+        if (2 * (size_ + 1) > slots_.size()) {
+            grow();
+        }
+        std::size_t slot = home(key);
+        while (slots_[slot].used) {
+            slot = (slot + 1) & mask();
+        }
+        slots_[slot].key = key;
+        slots_[slot].value = value;
+        slots_[slot].used = true;
+        ++size_;
+        return {&slots_[slot].value, true};
+    }
+
+    // Removes the entry of the key; false when there is none.
+    bool erase(const Key &key) {
+        std::size_t hole = locate(key);
+        if (hole == NONE) {
+            return false;
+        }
+        // Move back every later entry of the run that may sit in the hole.
+        std::size_t next = (hole + 1) & mask();
+        while (slots_[next].used) {
+            std::size_t wanted = home(slots_[next].key);
+            if (((next - wanted) & mask()) >= ((next - hole) & mask())) {
+                slots_[hole].key = std::move(slots_[next].key);
+                slots_[hole].value = std::move(slots_[next].value);
+                hole = next;
+            }
+            next = (next + 1) & mask();
+        }
+        slots_[hole].used = false;
+        slots_[hole].key = Key();
+        slots_[hole].value = Value();
+        --size_;
+        return true;
+    }
+
+    void clear() {
+        std::vector<Slot>().swap(slots_);
+        size_ = 0;
+    }
+
+    void reserve(std::size_t count) {
+        if (2 * count > slots_.size()) {
+            rehash(capacityFor(count));
+        }
+    }
+
+    // Calls f(key, value) for every entry, in no particular order.
+    template <typename F> void forEach(F &&f) const {
+        for (const Slot &slot : slots_) {
+            if (slot.used) {
+                f(slot.key, slot.value);
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        Key key{};
+        Value value{};
+        bool used = false;
+    };
+
+    static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+
+    std::size_t mask() const { return slots_.size() - 1; }
+
+    std::size_t home(const Key &key) const {
+        std::uint64_t spread = static_cast<std::uint64_t>(Hash()(key)) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(spread >> shift_) & mask();
+    }
+
+    std::size_t locate(const Key &key) const {
+        if (size_ == 0) {
+            return NONE;
+        }
+        for (std::size_t slot = home(key);; slot = (slot + 1) & mask()) {
+            if (!slots_[slot].used) {
+                return NONE;
+            }
+            if (Equal()(slots_[slot].key, key)) {
+                return slot;
+            }
+        }
+    }
+
+    static std::size_t capacityFor(std::size_t count) {
+        std::size_t capacity = 16;
+        while (capacity < 2 * count) {
+            capacity *= 2;
+        }
+        return capacity;
+    }
+
+    void grow() { rehash(slots_.empty() ? 16 : 2 * slots_.size()); }
+
+    void rehash(std::size_t capacity) {
+        static_assert(std::is_nothrow_move_assignable<Key>::value &&
+                          std::is_nothrow_move_assignable<Value>::value,
+                      "entries move during growth");
+        std::vector<Slot> fresh(capacity);
+        unsigned freshShift = 64;
+        for (std::size_t c = capacity; c > 1; c /= 2) {
+            --freshShift;
+        }
+        std::size_t freshMask = capacity - 1;
+        for (Slot &slot : slots_) {
+            if (!slot.used) {
+                continue;
+            }
+            std::uint64_t spread = static_cast<std::uint64_t>(Hash()(slot.key)) * 0x9E3779B97F4A7C15ULL;
+            std::size_t target = static_cast<std::size_t>(spread >> freshShift) & freshMask;
+            while (fresh[target].used) {
+                target = (target + 1) & freshMask;
+            }
+            fresh[target].key = std::move(slot.key);
+            fresh[target].value = std::move(slot.value);
+            fresh[target].used = true;
+        }
+        slots_.swap(fresh);
+        shift_ = freshShift;
+    }
+
+    std::vector<Slot> slots_; // empty, or a power of two in size
+    std::size_t size_ = 0;
+    unsigned shift_ = 64; // 64 - log2(capacity): home() takes the top bits of the spread hash
+};
+
+} // namespace quarn
+
+#endif
