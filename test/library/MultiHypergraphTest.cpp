@@ -284,6 +284,8 @@ struct AddCase {
     std::vector<std::vector<vertex_t>> neighbors; // of vertices 1, 2, 3 when accepted
 };
 
+void PrintTo(const AddCase &c, std::ostream *os) { *os << c.name; }
+
 class MultiHypergraphAddTest : public ::testing::TestWithParam<AddCase> {};
 
 TEST_P(MultiHypergraphAddTest, StoresListAndNeighbours) {
