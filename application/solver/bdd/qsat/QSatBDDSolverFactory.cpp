@@ -1,17 +1,32 @@
 #include "solver/bdd/qsat/QSatBDDSolverFactory.hpp"
 
+#include "Application.hpp"
+#include "solver/bdd/qsat/AtomVariables.hpp"
+#include "solver/bdd/qsat/QSatBDDSolver.hpp"
+
 #include <stdexcept>
 
 namespace solver {
 namespace bdd {
 namespace qsat {
 
-QSatBDDSolverFactory::QSatBDDSolverFactory(Application& application, bool isDefault)
-    : ::SolverFactory(application, "bdd", "Solve CNF QSAT directly via BDDs", isDefault) {}
+QSatBDDSolverFactory::QSatBDDSolverFactory(Application& app, bool isDefault)
+    : ::SolverFactory(app, "bdd", "Solve CNF QSAT directly via BDDs", isDefault) {}
 
-::Solver* QSatBDDSolverFactory::newSolver() const { throw std::runtime_error("not implemented"); }
+::Solver* QSatBDDSolverFactory::newSolver() const { return new QSatBDDSolver(app_); }
 
 std::vector<std::string> QSatBDDSolverFactory::getEdgePredicates() const { return {}; }
+
+BDD QSatBDDSolverFactory::getBDDVariable(const std::string& type, int position,
+                                         const std::vector<unsigned int>& vertices) const {
+    if (vertices.size() > 1)
+        throw std::runtime_error("Invalid variable call");
+    if (type != "a")
+        throw std::runtime_error("Invalid variable type " + type);
+    return AtomVariables::atom(app_, position, vertices);
+}
+
+std::vector<Variable> QSatBDDSolverFactory::getVariables() const { return AtomVariables::list(app_, *this); }
 
 } // namespace qsat
 } // namespace bdd

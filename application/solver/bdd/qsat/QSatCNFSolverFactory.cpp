@@ -1,8 +1,10 @@
 #include "solver/bdd/qsat/QSatCNFSolverFactory.hpp"
 
-#include <stdexcept>
-
 #include "Application.hpp"
+#include "solver/bdd/qsat/AtomVariables.hpp"
+#include "solver/bdd/qsat/QSatCNFEDMSolver.hpp"
+
+#include <stdexcept>
 
 namespace solver {
 namespace bdd {
@@ -10,14 +12,18 @@ namespace qsat {
 
 const std::string QSatCNFSolverFactory::OPTION_SECTION = "QSAT (CNF) Problem options";
 
-QSatCNFSolverFactory::QSatCNFSolverFactory(Application& application, bool isDefault)
-    : ::SolverFactory(application, "cnf", "Solve CNF QSAT", isDefault),
+namespace {
+
+int valueOf(const options::SingleValueOption& option) { return option.used ? std::stoi(option.value) : 0; }
+
+} // namespace
+
+QSatCNFSolverFactory::QSatCNFSolverFactory(Application& app, bool isDefault)
+    : ::SolverFactory(app, "cnf", "Solve CNF QSAT", isDefault),
       checkUnsatOption_("check-unsat", "check for unsatisfiable computations"),
       compressUnsatOption_("compress-unsat", "f", "compress (parts of) unsatisfiable computations"),
-      compressSupersetsOption_("compress-supersets", "f",
-                               "compress redundant supersets after <f> manipulation steps"),
-      maxBddSizeOption_("max-bdd-size", "s",
-                        "Splitting of BDDs occurs if size(BDD) > s (if possible)") {
+      compressSupersetsOption_("compress-supersets", "f", "compress redundant supersets after <f> manipulation steps"),
+      maxBddSizeOption_("max-bdd-size", "s", "Splitting of BDDs occurs if size(BDD) > s (if possible)") {
     options::OptionHandler& handler = app_.getOptionHandler();
     handler.addOption(compressSupersetsOption_, OPTION_SECTION);
     handler.addOption(checkUnsatOption_, OPTION_SECTION);
@@ -25,9 +31,25 @@ QSatCNFSolverFactory::QSatCNFSolverFactory(Application& application, bool isDefa
     handler.addOption(maxBddSizeOption_, OPTION_SECTION);
 }
 
-::Solver* QSatCNFSolverFactory::newSolver() const { throw std::runtime_error("not implemented"); }
+::Solver* QSatCNFSolverFactory::newSolver() const {
+    const int supersets = valueOf(compressSupersetsOption_);
+    const int unsat = valueOf(compressUnsatOption_);
+    const int size = valueOf(maxBddSizeOption_);
+    return new QSatCNFEDMSolver(app_, supersets, checkUnsatOption_.used, unsat, size);
+}
 
 std::vector<std::string> QSatCNFSolverFactory::getEdgePredicates() const { return {}; }
+
+BDD QSatCNFSolverFactory::getBDDVariable(const std::string& type, int position,
+                                         const std::vector<unsigned int>& vertices) const {
+    if (vertices.size() > 1)
+        throw std::runtime_error("Invalid variable call");
+    if (type != "a")
+        throw std::runtime_error("Invalid variable type " + type);
+    return AtomVariables::atom(app_, position, vertices);
+}
+
+std::vector<Variable> QSatCNFSolverFactory::getVariables() const { return AtomVariables::list(app_, *this); }
 
 } // namespace qsat
 } // namespace bdd

@@ -1,0 +1,31 @@
+#include "solver/bdd/qsat/NestedEvaluation.hpp"
+
+#include <cassert>
+
+namespace solver {
+namespace bdd {
+namespace qsat {
+
+BDD NestedEvaluation::evaluate(const std::vector<BDD>& cubes, const Computation& c, bool keepOutermost) {
+    if (c.isLeaf())
+        return c.getBDD();
+    const std::vector<Computation*>& children = c.getChildren();
+    assert(!children.empty());
+    BDD r = evaluate(cubes, *children.front(), keepOutermost);
+    for (std::size_t i = 1; i < children.size(); ++i) {
+        if (c.isExistentiallyQuantified())
+            r |= evaluate(cubes, *children[i], keepOutermost);
+        else
+            r &= evaluate(cubes, *children[i], keepOutermost);
+    }
+    if (keepOutermost && c.level() == 1)
+        return r;
+    BDD cube = cubes.at(c.level() - 1);
+    for (const BDD& v : c.getSplitVariables())
+        cube &= v;
+    return c.isExistentiallyQuantified() ? r.ExistAbstract(cube, 0) : r.UnivAbstract(cube);
+}
+
+} // namespace qsat
+} // namespace bdd
+} // namespace solver

@@ -1,0 +1,65 @@
+#include "solver/bdd/qsat/QSatBDDSolver.hpp"
+
+#include "Application.hpp"
+#include "Printer.hpp"
+#include "solver/bdd/qsat/VertexTable.hpp"
+
+#include "NamedMultiHypergraph.hpp"
+
+#include <algorithm>
+
+namespace solver {
+namespace bdd {
+namespace qsat {
+
+QSatBDDSolver::QSatBDDSolver(const Application& app) : ::Solver(app) {}
+
+BDD QSatBDDSolver::currentClauses() const {
+    VertexTable table(app_);
+    BDD result = app_.getCudd()->bddOne();
+    for (const quarn::Hyperedge& e : app_.getInputHypergraph()->hyperedges())
+        result &= table.clause(e);
+    return result;
+}
+
+Computation* QSatBDDSolver::compute(unsigned int node) {
+    BDD matrix = currentClauses();
+    const std::vector<NTYPE>& sequence = app_.getQuantifierSequence();
+    std::vector<BDD> cubes(sequence.size(), app_.getCudd()->bddOne());
+    {
+        VertexTable table(app_);
+        for (quarn::vertex_t v : app_.getInputHypergraph()->vertices())
+            cubes.at(table.level(v) - 1) &= table.variable(v);
+    }
+    const bool keepOutermost = app_.enumerate() && sequence.at(0) == EXISTENTIAL;
+    for (std::size_t j = sequence.size(); j-- > (keepOutermost ? 1 : 0);) {
+        if (sequence[j] == EXISTENTIAL)
+            matrix = matrix.ExistAbstract(cubes[j], 0);
+        else if (sequence[j] == UNIVERSAL)
+            matrix = matrix.UnivAbstract(cubes[j]);
+    }
+    Computation* result = new Computation(1, sequence, matrix);
+    app_.getPrinter()->solverInvocationResult(node, *result);
+    return result;
+}
+
+bool QSatBDDSolver::isUnsat(const Computation& c) const {
+    if (c.isLeaf())
+        return c.getBDD().IsZero();
+    const std::vector<Computation*>& children = c.getChildren();
+    if (c.isExistentiallyQuantified())
+        return std::all_of(children.begin(), children.end(), [this](const Computation* x) { return isUnsat(*x); });
+    return std::any_of(children.begin(), children.end(), [this](const Computation* x) { return isUnsat(*x); });
+}
+
+RESULT QSatBDDSolver::decide(const Computation& computation) { return isUnsat(computation) ? UNSAT : SAT; }
+
+BDD QSatBDDSolver::solutions(const Computation& computation) {
+    if (computation.isLeaf())
+        return computation.getBDD();
+    return solutions(*computation.getChildren().front());
+}
+
+} // namespace qsat
+} // namespace bdd
+} // namespace solver
