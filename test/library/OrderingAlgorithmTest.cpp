@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "MinDegreeOrderingAlgorithm.hpp"
+#include "EliminationGraph.hpp"
+#include "MinFillElimination.hpp"
 #include "MinFillOrderingAlgorithm.hpp"
 #include "MultiHypergraph.hpp"
 #include "NaturalOrderingAlgorithm.hpp"
@@ -157,6 +159,24 @@ TEST(OrderingAlgorithmTest, MatchesThePlainHeuristicsOnStructuredGraphs) {
             ASSERT_EQ(expected, order(*h.algorithm, graph, seed));
             EXPECT_EQ(expectedNext, std::rand());
         }
+    }
+}
+
+TEST(OrderingAlgorithmTest, MinFillWithoutBitSetsMatchesToo) {
+    std::mt19937 random(23);
+    for (int round = 0; round < 200; ++round) {
+        const quarn::MultiHypergraph graph = round % 4 == 0 ? structuredGraph(random) : randomGraph(random, 0);
+        const unsigned seed = static_cast<unsigned>(random());
+        SCOPED_TRACE("round " + std::to_string(round) + " seed " + std::to_string(seed));
+        std::srand(seed);
+        std::vector<vertex_t> expected;
+        oracle::minFill(graph, expected);
+        quarn::EliminationGraph elimination(graph);
+        ASSERT_TRUE(elimination.usesDistinctBuckets());
+        std::srand(seed);
+        std::vector<vertex_t> actual;
+        quarn::MinFillElimination(elimination, 0).run(actual);
+        ASSERT_EQ(expected, actual);
     }
 }
 
