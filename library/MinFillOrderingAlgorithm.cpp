@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "EliminationGraph.hpp"
 #include "LiteralOrderings.hpp"
+#include "MinFillElimination.hpp"
 #include "VectorAdapter.hpp"
 
 namespace quarn {
@@ -15,7 +17,12 @@ ConstCollection<vertex_t> MinFillOrderingAlgorithm::computeOrdering(const IMulti
 }
 
 void MinFillOrderingAlgorithm::writeOrderingTo(const IMultiHypergraph &graph, std::vector<vertex_t> &target) const {
-    literal::minFill(graph, target);
+    EliminationGraph elimination(graph);
+    if (!elimination.usesDistinctBuckets()) {
+        literal::minFill(graph, target);
+        return;
+    }
+    MinFillElimination(elimination).run(target);
 }
 
 MinFillOrderingAlgorithm *MinFillOrderingAlgorithm::clone() const { return new MinFillOrderingAlgorithm(); }

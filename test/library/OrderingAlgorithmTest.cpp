@@ -86,6 +86,31 @@ quarn::MultiHypergraph randomGraph(std::mt19937 &random, std::size_t removals) {
     return graph;
 }
 
+// Paths, stars, random trees, bands and isolated vertices, up to 300 vertices.
+quarn::MultiHypergraph structuredGraph(std::mt19937 &random) {
+    const std::size_t n = 1 + random() % 300;
+    quarn::MultiHypergraph graph(n);
+    const int shape = static_cast<int>(random() % 5);
+    for (vertex_t v = 2; v <= n; ++v) {
+        if (shape == 0)
+            graph.addEdge(v - 1, v);
+        else if (shape == 1)
+            graph.addEdge(1, v);
+        else if (shape == 2)
+            graph.addEdge(static_cast<vertex_t>(1 + random() % (v - 1)), v);
+    }
+    if (shape == 3) {
+        for (std::size_t e = 0; e < 4 * n; ++e) {
+            const vertex_t base = static_cast<vertex_t>(1 + random() % n);
+            std::vector<vertex_t> edge;
+            for (int k = 0; k < 3; ++k)
+                edge.push_back(static_cast<vertex_t>(std::min<std::size_t>(n, base + random() % 10)));
+            graph.addEdge(edge);
+        }
+    }
+    return graph;
+}
+
 struct Heuristic {
     std::string name;
     std::shared_ptr<quarn::IOrderingAlgorithm> algorithm;
@@ -114,6 +139,23 @@ TEST(OrderingAlgorithmTest, MatchesThePlainHeuristicsOnRandomGraphs) {
             EXPECT_EQ(expectedNext, std::rand());
             ASSERT_EQ(expected, actual);
             EXPECT_EQ(expectedNext, valueAfter(seed, graph.vertexCount())); // one draw per vertex
+        }
+    }
+}
+
+TEST(OrderingAlgorithmTest, MatchesThePlainHeuristicsOnStructuredGraphs) {
+    std::mt19937 random(17);
+    for (int round = 0; round < 60; ++round) {
+        const quarn::MultiHypergraph graph = structuredGraph(random);
+        const unsigned seed = static_cast<unsigned>(random());
+        for (const Heuristic &h : heuristics()) {
+            SCOPED_TRACE(h.name + " round " + std::to_string(round) + " seed " + std::to_string(seed));
+            std::srand(seed);
+            std::vector<vertex_t> expected;
+            h.oracle(graph, expected);
+            const int expectedNext = std::rand();
+            ASSERT_EQ(expected, order(*h.algorithm, graph, seed));
+            EXPECT_EQ(expectedNext, std::rand());
         }
     }
 }
