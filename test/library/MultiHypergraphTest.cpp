@@ -2,6 +2,7 @@
 
 #include "IteratorWrapper.hpp"
 #include "ThrowsWith.hpp"
+#include "VectorAdapter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -131,11 +132,26 @@ void expectMatches(const Model &model, const MultiHypergraph &graph) {
         ASSERT_EQ(expected, values(graph.neighbors(vertex)));
         EXPECT_EQ(expected.size(), graph.neighborCount(vertex));
         EXPECT_EQ(model.edgeCount(vertex), graph.edgeCount(vertex));
+        std::vector<quarn::id_t> containing;
+        for (const auto &edge : model.edges)
+            if (Model::contains(edge.second, vertex))
+                containing.push_back(edge.first);
+        std::vector<quarn::id_t> reported;
+        for (const Hyperedge &edge : values(graph.hyperedges(vertex)))
+            reported.push_back(edge.id());
+        EXPECT_EQ(containing, reported);
         EXPECT_EQ(model.isolated(vertex), graph.isIsolatedVertex(vertex));
         if (model.isolated(vertex))
             isolated.push_back(vertex);
         if (expected.empty())
             ++withoutNeighbors;
+    }
+    for (const auto &edge : model.edges) {
+        std::vector<quarn::id_t> equal;
+        for (const auto &other : model.edges)
+            if (other.second == edge.second)
+                equal.push_back(other.first);
+        ASSERT_EQ(equal, values(graph.associatedEdgeIds(edge.second)));
     }
     EXPECT_EQ(isolated, values(graph.isolatedVertices()));
     EXPECT_EQ(withoutNeighbors, graph.isolatedVertexCount());
@@ -594,4 +610,45 @@ TEST(MultiHypergraphTest, HighDegreeVertexKeepsExactCounts) {
         if (graph.edgeCount(i) > 0)
             expected.push_back(i);
     EXPECT_EQ(expected, values(graph.neighbors(1)));
+}
+
+namespace {
+
+// Lists its hyperedges in reverse, so that a copy of it holds ids in descending order.
+class ReversedHypergraph : public MultiHypergraph {
+public:
+    using MultiHypergraph::MultiHypergraph;
+    ConstCollection<Hyperedge> hyperedges() const override {
+        quarn::VectorAdapter<Hyperedge> adapter;
+        ConstCollection<Hyperedge> forward = MultiHypergraph::hyperedges();
+        adapter.values().assign(forward.begin(), forward.end());
+        std::reverse(adapter.values().begin(), adapter.values().end());
+        return ConstCollection<Hyperedge>::getInstance(adapter);
+    }
+};
+
+} // namespace
+
+TEST(MultiHypergraphTest, LookupsWithIdsOutOfOrder) {
+    ReversedHypergraph source(4);
+    source.addEdge(std::vector<vertex_t>{1, 2, 3}); // 1
+    source.addEdge(std::vector<vertex_t>{3, 4});    // 2
+    source.addEdge(std::vector<vertex_t>{1, 2, 3}); // 3
+    MultiHypergraph graph;
+    graph = static_cast<const quarn::IMultiHypergraph &>(source);
+    EXPECT_EQ((std::vector<std::pair<quarn::id_t, std::vector<vertex_t>>>{
+                  {3, {1, 2, 3}}, {2, {3, 4}}, {1, {1, 2, 3}}}),
+              stored(graph));
+    EXPECT_EQ((std::vector<vertex_t>{1, 2, 4}), values(graph.neighbors(3)));
+    EXPECT_EQ((std::vector<quarn::id_t>{3, 1}),
+              values(graph.associatedEdgeIds(std::vector<vertex_t>{1, 2, 3})));
+    EXPECT_EQ(2u, graph.hyperedge(2).id());
+    EXPECT_EQ(1u, graph.hyperedgeAtPosition(1, 1).id());
+    EXPECT_EQ(4u, graph.addEdge(std::vector<vertex_t>{4})) << "continues after the highest id, not the last";
+    graph.removeEdge(2);
+    EXPECT_EQ((std::vector<std::pair<quarn::id_t, std::vector<vertex_t>>>{
+                  {3, {1, 2, 3}}, {1, {1, 2, 3}}, {4, {4}}}),
+              stored(graph));
+    EXPECT_EQ((std::vector<vertex_t>{1, 2}), values(graph.neighbors(3)));
+    EXPECT_TRUE(graph.checkInvariants());
 }
