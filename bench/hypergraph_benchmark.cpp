@@ -1,6 +1,7 @@
 // Builds multi-hypergraphs shaped like large QBF instances: 10^6 hyperedges over 10^5 vertices,
 // five vertices in about 10^5 hyperedges each, the rest drawn uniformly. Reports the peak
 // resident memory of the process next to the time.
+#include "Graph.hpp"
 #include "MultiHypergraph.hpp"
 
 #include <benchmark/benchmark.h>
@@ -60,8 +61,30 @@ void BM_BuildThreeLiteralsAndReadNeighbours(benchmark::State &state) { build(sta
 void BM_BuildSixToNineLiterals(benchmark::State &state) { build(state, 6, 9, false); }
 void BM_BuildSixToNineLiteralsAndReadNeighbours(benchmark::State &state) { build(state, 6, 9, true); }
 
+// A forest of 10^5 nodes grown edge by edge through Graph::addEdge, as bucket elimination
+// grows a decomposition; every edge is then offered again in both orders, which the lookups
+// must answer without scanning all edges.
+void BM_GraphForestWithRepeats(benchmark::State &state) {
+    std::mt19937 random(2);
+    std::vector<std::pair<quarn::vertex_t, quarn::vertex_t>> edges;
+    for (quarn::vertex_t v = 2; v <= VERTICES; ++v)
+        edges.emplace_back(static_cast<quarn::vertex_t>(1 + random() % (v - 1)), v);
+    for (auto _ : state) {
+        quarn::Graph graph(VERTICES);
+        for (const auto &edge : edges)
+            graph.addEdge(edge.first, edge.second);
+        for (const auto &edge : edges) {
+            graph.addEdge(edge.first, edge.second);
+            graph.addEdge(edge.second, edge.first);
+        }
+        benchmark::DoNotOptimize(graph.edgeCount());
+    }
+    state.counters["peak MB"] = peakMegabytes();
+}
+
 } // namespace
 
+BENCHMARK(BM_GraphForestWithRepeats)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BuildThreeLiterals)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BuildThreeLiteralsAndReadNeighbours)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BuildSixToNineLiterals)->Unit(benchmark::kMillisecond)->Iterations(3);

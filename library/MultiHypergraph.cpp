@@ -4,6 +4,7 @@
 #include "VectorAdapter.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <stdexcept>
 
 namespace quarn {
@@ -148,11 +149,17 @@ MultiHypergraph &MultiHypergraph::operator=(const IMultiHypergraph &other) {
         nextVertexId_ = vertex + 1;
     }
 
+    // Every hyperedge keeps its id. New ones continue after the highest id, which is the last
+    // one unless the other graph lists its hyperedges out of id order; then continuing after the
+    // last would hand out ids that are taken.
+    std::size_t highest = 0;
     ConstCollection<Hyperedge> otherEdges = other.hyperedges();
     for (ConstIterator<Hyperedge> it = otherEdges.begin(), end = otherEdges.end(); it != end; ++it) {
         nextEdgeId_ = it->id();
+        highest = std::max<std::size_t>(highest, it->id());
         addEdge(*it);
     }
+    nextEdgeId_ = std::max(nextEdgeId_, highest + 1);
     return *this;
 }
 
@@ -260,8 +267,10 @@ void MultiHypergraph::enqueueDropped(vertex_t vertex, vertex_t neighbor, uint32_
         settle(neighborhood, vertex);
 }
 
-// Accounts for a new hyperedge with these distinct vertices (ascending) and this many entries.
-void MultiHypergraph::link(const std::vector<vertex_t> &distinct, std::size_t entries) {
+// Accounts for a hyperedge just stored at the end of the list.
+void MultiHypergraph::link(const Hyperedge &edge) {
+    const std::vector<vertex_t> &distinct = edge.sortedElements();
+    std::size_t entries = edge.size();
     if (countersValid_) {
         for (vertex_t vertex : distinct) {
             Incidence &incidence = incidence_[vertex - 1];
@@ -270,6 +279,9 @@ void MultiHypergraph::link(const std::vector<vertex_t> &distinct, std::size_t en
                 ++incidence.largeEdges;
         }
     }
+    if (built_)
+        for (vertex_t vertex : distinct)
+            neighborhoods_[vertex - 1].edgeIds.push_back(edge.id());
     if (entries == 2 && distinct.size() == 1) {
         if (!self_[distinct[0] - 1]) {
             self_[distinct[0] - 1] = true;
@@ -285,10 +297,9 @@ void MultiHypergraph::link(const std::vector<vertex_t> &distinct, std::size_t en
                 enqueueAdded(vertex, neighbor);
 }
 
-// Undoes link for a hyperedge that leaves the list; the counters are valid, and the lists, if
-// built, carry counts by now.
-// Every pair of the hyperedge's current vertices was counted for it; pairs with vertices erased
-// since were dropped with those vertices.
+// Undoes link for a hyperedge that has left the list; the counters are valid, and the lists,
+// if built, carry counts by now. Every pair of the hyperedge's current vertices was counted for
+// it; pairs with vertices erased since were dropped with those vertices.
 void MultiHypergraph::unlink(const Hyperedge &edge) {
     const std::vector<vertex_t> &distinct = edge.sortedElements();
     bool large = edge.size() > 1;
@@ -301,10 +312,15 @@ void MultiHypergraph::unlink(const Hyperedge &edge) {
             self_[vertex - 1] = false;
             neighborhoods_[vertex - 1].dirty = true;
         }
-        if (built_)
-            for (vertex_t neighbor : distinct)
-                if (neighbor != vertex)
-                    enqueueDropped(vertex, neighbor, 1);
+        if (!built_)
+            continue;
+        std::vector<id_t> &ids = neighborhoods_[vertex - 1].edgeIds;
+        auto it = ascendingIds_ ? std::lower_bound(ids.begin(), ids.end(), edge.id())
+                                : std::find(ids.begin(), ids.end(), edge.id());
+        ids.erase(it);
+        for (vertex_t neighbor : distinct)
+            if (neighbor != vertex)
+                enqueueDropped(vertex, neighbor, 1);
     }
 }
 
@@ -366,6 +382,7 @@ void MultiHypergraph::settle(Neighborhood &neighborhood, vertex_t vertex) const 
             count -= dropped[k].second == ALL ? 0 : dropped[k].second;
             ++k;
         }
+        assert(count >= 0 && "a neighbour lost more hyperedges than it shared");
         if (!selfPlaced && vertex < next) {
             place(vertex, 0);
             selfPlaced = true;
@@ -433,11 +450,17 @@ void MultiHypergraph::build(bool withCounts) const {
         std::vector<uint32_t>().swap(neighborhood.shared);
         std::vector<vertex_t>().swap(neighborhood.added);
         std::vector<std::pair<vertex_t, uint32_t>>().swap(neighborhood.dropped);
+        std::vector<id_t>().swap(neighborhood.edgeIds);
+        neighborhood.edgeIds.reserve(incidence_[vertex - 1].edges);
         neighborhood.list.reserve(bound);
         if (withCounts)
             neighborhood.shared.reserve(bound);
         neighborhood.dirty = false;
     }
+
+    for (const Hyperedge &edge : edges)
+        for (vertex_t vertex : edge.sortedElements())
+            neighborhoods_[vertex - 1].edgeIds.push_back(edge.id());
 
     std::vector<vertex_t> stamp(createdCount_ + 1, 0);
     std::vector<uint32_t> slot(createdCount_ + 1, 0);
@@ -673,6 +696,21 @@ std::vector<id_t> MultiHypergraph::matchingIds(const std::vector<vertex_t> &elem
     std::vector<id_t> ids;
     if (!mayBeEdge(elements))
         return ids;
+    if (indexed()) {
+        // Only the hyperedges of the vertex in the fewest of them can match.
+        vertex_t rarest = elements[0];
+        for (vertex_t vertex : elements)
+            if (neighborhoods_[vertex - 1].edgeIds.size() < neighborhoods_[rarest - 1].edgeIds.size())
+                rarest = vertex;
+        for (id_t id : neighborhoods_[rarest - 1].edgeIds) {
+            if (storedEdge(id).elements() == elements) {
+                ids.push_back(id);
+                if (firstOnly)
+                    break;
+            }
+        }
+        return ids;
+    }
     for (const Hyperedge &edge : *edges_) {
         if (edge.elements() == elements) {
             ids.push_back(edge.id());
@@ -681,6 +719,13 @@ std::vector<id_t> MultiHypergraph::matchingIds(const std::vector<vertex_t> &elem
         }
     }
     return ids;
+}
+
+// A hyperedge that the per-vertex ids name; it is there by their upkeep.
+const Hyperedge &MultiHypergraph::storedEdge(id_t edgeId) const {
+    std::ptrdiff_t position = positionOf(edgeId);
+    assert(position >= 0);
+    return (*edges_)[position];
 }
 
 bool MultiHypergraph::isEdge(id_t edgeId) const { return positionOf(edgeId) >= 0; }
@@ -759,6 +804,11 @@ ConstCollection<Hyperedge> MultiHypergraph::hyperedges(vertex_t vertex) const {
     std::vector<Hyperedge> result;
     std::size_t wanted = counts(vertex).edges;
     result.reserve(wanted);
+    if (indexed()) {
+        for (id_t id : neighborhoods_[vertex - 1].edgeIds)
+            result.push_back(storedEdge(id));
+        return owned(std::move(result));
+    }
     for (auto it = edges_->begin(); result.size() < wanted && it != edges_->end(); ++it)
         if (it->containsVertex(vertex))
             result.push_back(*it);
@@ -768,6 +818,11 @@ ConstCollection<Hyperedge> MultiHypergraph::hyperedges(vertex_t vertex) const {
 void MultiHypergraph::copyHyperedgesTo(std::vector<Hyperedge> &target, vertex_t vertex) const {
     if (!isLive(vertex))
         throw std::logic_error(COPY_VERTEX_EDGES);
+    if (indexed()) {
+        for (id_t id : neighborhoods_[vertex - 1].edgeIds)
+            target.push_back(storedEdge(id));
+        return;
+    }
     std::size_t wanted = counts(vertex).edges;
     for (auto it = edges_->begin(); wanted > 0 && it != edges_->end(); ++it) {
         if (it->containsVertex(vertex)) {
@@ -780,7 +835,9 @@ void MultiHypergraph::copyHyperedgesTo(std::vector<Hyperedge> &target, vertex_t 
 const Hyperedge &MultiHypergraph::hyperedgeAtPosition(index_t index, vertex_t vertex) const {
     if (!isLive(vertex))
         throw std::logic_error(VERTEX_EDGES);
-    if (index < counts(vertex).edges)
+    if (indexed() && index < neighborhoods_[vertex - 1].edgeIds.size())
+        return storedEdge(neighborhoods_[vertex - 1].edgeIds[index]);
+    if (!indexed() && index < counts(vertex).edges)
         for (const Hyperedge &edge : *edges_)
             if (edge.containsVertex(vertex) && index-- == 0)
                 return edge;
@@ -798,8 +855,7 @@ id_t MultiHypergraph::storeEdge(Hyperedge &&edge) {
         ascendingIds_ = false;
     edges_->push_back(std::move(edge));
     ++nextEdgeId_;
-    const Hyperedge &stored = edges_->back();
-    link(stored.sortedElements(), stored.size());
+    link(edges_->back());
     return id;
 }
 
@@ -873,6 +929,7 @@ bool MultiHypergraph::checkInvariants() const {
     // every other vertex.
     std::vector<std::vector<std::pair<vertex_t, uint32_t>>> pairs(createdCount_);
     std::vector<uint32_t> edges(createdCount_, 0), largeEdges(createdCount_, 0);
+    std::vector<std::vector<id_t>> edgeIds(createdCount_);
     id_t previous = 0;
     for (const Hyperedge &edge : *edges_) {
         if (edge.empty() || edge.id() >= nextEdgeId_)
@@ -885,6 +942,7 @@ bool MultiHypergraph::checkInvariants() const {
             if (!isLive(vertex))
                 return false;
             ++edges[vertex - 1];
+            edgeIds[vertex - 1].push_back(edge.id());
             if (edge.size() > 1)
                 ++largeEdges[vertex - 1];
             for (vertex_t neighbor : distinct)
@@ -904,6 +962,8 @@ bool MultiHypergraph::checkInvariants() const {
         if (incidence.edges != edges[vertex - 1] || incidence.largeEdges != largeEdges[vertex - 1])
             return false;
         if (self_[vertex - 1] && incidence.edges == 0)
+            return false;
+        if (built_ && neighborhood.edgeIds != edgeIds[vertex - 1])
             return false;
         std::vector<std::pair<vertex_t, uint32_t>> &expected = pairs[vertex - 1];
         std::sort(expected.begin(), expected.end());

@@ -24,7 +24,9 @@ namespace quarn {
 // hyperedge has to know whether another hyperedge still joins two vertices, so the first such
 // removal adds to every list entry the number of hyperedges shared with that neighbour, and
 // from then on these counts are kept as well. The lists are mutable for all this: a read only
-// brings them up to date and never changes the neighbour relation.
+// brings them up to date and never changes the neighbour relation. Built lists come with the
+// ids of each vertex's hyperedges, which lookups by vertex list use to scan only the hyperedges
+// of the list's rarest vertex.
 class MultiHypergraph : public virtual IMutableMultiHypergraph {
 public:
     MultiHypergraph();
@@ -101,7 +103,8 @@ private:
         std::vector<uint32_t> shared; // once counted, per entry of list: hyperedges shared (0 for itself)
         std::vector<vertex_t> added;  // queued: one entry per newly shared hyperedge
         std::vector<std::pair<vertex_t, uint32_t>> dropped; // queued: neighbour, hyperedges lost or ALL
-        bool dirty = false;                                 // list lags behind the queues or the self flag
+        std::vector<id_t> edgeIds; // the hyperedges that contain the vertex, in list order
+        bool dirty = false;        // list lags behind the queues or the self flag
     };
 
     struct Incidence {
@@ -134,11 +137,14 @@ private:
     bool mayBeEdge(const std::vector<vertex_t> &elements) const;
     std::vector<id_t> matchingIds(const std::vector<vertex_t> &elements, bool firstOnly) const;
     std::ptrdiff_t positionOf(id_t edgeId) const;
+    const Hyperedge &storedEdge(id_t edgeId) const;
     bool isLive(vertex_t vertex) const;
     bool allLive(const std::vector<vertex_t> &elements) const;
     void enqueueAdded(vertex_t vertex, vertex_t neighbor);
     void enqueueDropped(vertex_t vertex, vertex_t neighbor, uint32_t count);
-    void link(const std::vector<vertex_t> &distinct, std::size_t entries);
+    void link(const Hyperedge &edge);
+    // The per-vertex hyperedge ids exist and may be looked up by bisection.
+    bool indexed() const { return built_ && ascendingIds_; }
     bool sharesEdge(vertex_t vertex1, vertex_t vertex2) const;
     std::size_t reach(vertex_t start, vertex_t target) const;
 };

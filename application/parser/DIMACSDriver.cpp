@@ -29,7 +29,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' ||
 // arriving in small pieces costs linear time.
 class LineReader {
 public:
-    explicit LineReader(std::istream& in) : in_(in), buffer_(1 << 20) {}
+    explicit LineReader(std::istream& in) : in_(in), buffer_(1 << 16) {}
 
     bool next(std::string_view& line) {
         while (true) {
@@ -211,6 +211,8 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
         ++level;
     };
 
+    std::vector<quarn::vertex_t> clause;
+    std::vector<bool> signs;
     LineReader lines(in);
     std::string_view line;
     std::string_view token;
@@ -256,8 +258,8 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
         default: {
             if (clauseCountdown == 0)
                 error("invalid number of clauses");
-            std::vector<quarn::vertex_t> clause;
-            std::vector<bool> signs;
+            clause.clear();
+            signs.clear();
             Tokens tokens(line);
             while (tokens.next(token) && token != "0") {
                 const bool positive = token[0] != '-';
@@ -282,9 +284,11 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
             }
             if (clause.empty())
                 throw AbortException("empty clause in input instance", UNSAT);
-            const quarn::id_t edge = hypergraph->addEdge(std::move(clause));
+            // Exact-size copies: the hypergraph keeps them for the whole run.
+            const quarn::id_t edge = hypergraph->addEdge(std::vector<quarn::vertex_t>(clause.begin(), clause.end()));
             hypergraph->setEdgeName(edge, std::to_string(clauseCountdown));
-            hypergraph->setEdgeLabel("signs", edge, new quarn::Label<std::vector<bool>>(std::move(signs)));
+            hypergraph->setEdgeLabel("signs", edge,
+                                     new quarn::Label<std::vector<bool>>(std::vector<bool>(signs.begin(), signs.end())));
             --clauseCountdown;
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "IteratorWrapper.hpp"
 #include "ThrowsWith.hpp"
+#include "VectorAdapter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -131,11 +132,26 @@ void expectMatches(const Model &model, const MultiHypergraph &graph) {
         ASSERT_EQ(expected, values(graph.neighbors(vertex)));
         EXPECT_EQ(expected.size(), graph.neighborCount(vertex));
         EXPECT_EQ(model.edgeCount(vertex), graph.edgeCount(vertex));
+        std::vector<quarn::id_t> containing;
+        for (const auto &edge : model.edges)
+            if (Model::contains(edge.second, vertex))
+                containing.push_back(edge.first);
+        std::vector<quarn::id_t> reported;
+        for (const Hyperedge &edge : values(graph.hyperedges(vertex)))
+            reported.push_back(edge.id());
+        EXPECT_EQ(containing, reported);
         EXPECT_EQ(model.isolated(vertex), graph.isIsolatedVertex(vertex));
         if (model.isolated(vertex))
             isolated.push_back(vertex);
         if (expected.empty())
             ++withoutNeighbors;
+    }
+    for (const auto &edge : model.edges) {
+        std::vector<quarn::id_t> equal;
+        for (const auto &other : model.edges)
+            if (other.second == edge.second)
+                equal.push_back(other.first);
+        ASSERT_EQ(equal, values(graph.associatedEdgeIds(edge.second)));
     }
     EXPECT_EQ(isolated, values(graph.isolatedVertices()));
     EXPECT_EQ(withoutNeighbors, graph.isolatedVertexCount());
@@ -268,6 +284,8 @@ struct AddCase {
     std::vector<std::vector<vertex_t>> neighbors; // of vertices 1, 2, 3 when accepted
 };
 
+void PrintTo(const AddCase &c, std::ostream *os) { *os << c.name; }
+
 class MultiHypergraphAddTest : public ::testing::TestWithParam<AddCase> {};
 
 TEST_P(MultiHypergraphAddTest, StoresListAndNeighbours) {
@@ -352,35 +370,54 @@ TEST(MultiHypergraphTest, PairFormAndRepeatedLists) {
     EXPECT_EQ(4u, graph.addEdge(1, 3)) << "edge ids are never reused";
 }
 
+// Each case runs on lists that were never read (built on demand afterwards) and on lists read
+// before the removal (kept up to date through it).
 TEST(MultiHypergraphTest, RemovalKeepsExactlyTheSharedNeighbours) {
-    MultiHypergraph graph(3);
-    graph.addEdge(std::vector<vertex_t>{1, 2});
-    graph.addEdge(std::vector<vertex_t>{2});
-    graph.removeVertex(2);
-    ASSERT_EQ(1u, graph.edgeCount());
-    EXPECT_EQ(1u, graph.hyperedgeAtPosition(0).id());
-    EXPECT_EQ((std::vector<vertex_t>{1}), graph.hyperedgeAtPosition(0).elements());
-    EXPECT_EQ(0u, graph.neighborCount(1));
+    for (bool readFirst : {false, true}) {
+        SCOPED_TRACE(readFirst ? "read before removal" : "built after removal");
+        auto touch = [readFirst](const MultiHypergraph &g) {
+            if (readFirst)
+                g.isolatedVertexCount();
+        };
+        MultiHypergraph graph(3);
+        graph.addEdge(std::vector<vertex_t>{1, 2});
+        graph.addEdge(std::vector<vertex_t>{2});
+        touch(graph);
+        graph.removeVertex(2);
+        ASSERT_EQ(1u, graph.edgeCount());
+        EXPECT_EQ(1u, graph.hyperedgeAtPosition(0).id());
+        EXPECT_EQ((std::vector<vertex_t>{1}), graph.hyperedgeAtPosition(0).elements());
+        EXPECT_EQ(0u, graph.neighborCount(1));
+        EXPECT_EQ((std::vector<vertex_t>{1, 3}), values(graph.isolatedVertices()));
+        EXPECT_TRUE(graph.checkInvariants());
 
-    MultiHypergraph other(3);
-    other.addEdge(std::vector<vertex_t>{1, 2, 3});
-    other.addEdge(std::vector<vertex_t>{2, 3});
-    other.removeEdge(1);
-    EXPECT_EQ((std::vector<vertex_t>{3}), values(other.neighbors(2)));
-    EXPECT_EQ((std::vector<vertex_t>{2}), values(other.neighbors(3)));
-    EXPECT_EQ(0u, other.neighborCount(1));
-    other.removeEdge(1);
-    other.removeEdge(42);
-    EXPECT_EQ(1u, other.edgeCount());
+        MultiHypergraph other(3);
+        other.addEdge(std::vector<vertex_t>{1, 2, 3});
+        other.addEdge(std::vector<vertex_t>{2, 3});
+        touch(other);
+        other.removeEdge(1);
+        EXPECT_EQ((std::vector<vertex_t>{3}), values(other.neighbors(2)));
+        EXPECT_EQ((std::vector<vertex_t>{2}), values(other.neighbors(3)));
+        EXPECT_EQ(0u, other.neighborCount(1));
+        other.removeEdge(1);
+        other.removeEdge(42);
+        EXPECT_EQ(1u, other.edgeCount());
+        other.removeVertex(3);
+        EXPECT_EQ(0u, other.neighborCount(2));
+        EXPECT_EQ((std::vector<quarn::id_t>{2}), values(other.associatedEdgeIds(std::vector<vertex_t>{2})));
+        EXPECT_TRUE(other.checkInvariants());
 
-    // A self-neighbour stays one while any hyperedge holds it.
-    MultiHypergraph loops(2);
-    loops.addEdge(1, 1);
-    loops.addEdge(std::vector<vertex_t>{1, 2, 2});
-    loops.removeEdge(1);
-    EXPECT_EQ((std::vector<vertex_t>{1, 2}), values(loops.neighbors(1)));
-    loops.removeEdge(2);
-    EXPECT_EQ(0u, loops.neighborCount(1));
+        // A self-neighbour stays one while any hyperedge holds it.
+        MultiHypergraph loops(2);
+        loops.addEdge(1, 1);
+        loops.addEdge(std::vector<vertex_t>{1, 2, 2});
+        touch(loops);
+        loops.removeEdge(1);
+        EXPECT_EQ((std::vector<vertex_t>{1, 2}), values(loops.neighbors(1)));
+        loops.removeEdge(2);
+        EXPECT_EQ(0u, loops.neighborCount(1));
+        EXPECT_TRUE(loops.checkInvariants());
+    }
 }
 
 TEST(MultiHypergraphTest, CopiesAreIndependent) {
@@ -594,4 +631,45 @@ TEST(MultiHypergraphTest, HighDegreeVertexKeepsExactCounts) {
         if (graph.edgeCount(i) > 0)
             expected.push_back(i);
     EXPECT_EQ(expected, values(graph.neighbors(1)));
+}
+
+namespace {
+
+// Lists its hyperedges in reverse, so that a copy of it holds ids in descending order.
+class ReversedHypergraph : public MultiHypergraph {
+public:
+    using MultiHypergraph::MultiHypergraph;
+    ConstCollection<Hyperedge> hyperedges() const override {
+        quarn::VectorAdapter<Hyperedge> adapter;
+        ConstCollection<Hyperedge> forward = MultiHypergraph::hyperedges();
+        adapter.values().assign(forward.begin(), forward.end());
+        std::reverse(adapter.values().begin(), adapter.values().end());
+        return ConstCollection<Hyperedge>::getInstance(adapter);
+    }
+};
+
+} // namespace
+
+TEST(MultiHypergraphTest, LookupsWithIdsOutOfOrder) {
+    ReversedHypergraph source(4);
+    source.addEdge(std::vector<vertex_t>{1, 2, 3}); // 1
+    source.addEdge(std::vector<vertex_t>{3, 4});    // 2
+    source.addEdge(std::vector<vertex_t>{1, 2, 3}); // 3
+    MultiHypergraph graph;
+    graph = static_cast<const quarn::IMultiHypergraph &>(source);
+    EXPECT_EQ((std::vector<std::pair<quarn::id_t, std::vector<vertex_t>>>{
+                  {3, {1, 2, 3}}, {2, {3, 4}}, {1, {1, 2, 3}}}),
+              stored(graph));
+    EXPECT_EQ((std::vector<vertex_t>{1, 2, 4}), values(graph.neighbors(3)));
+    EXPECT_EQ((std::vector<quarn::id_t>{3, 1}),
+              values(graph.associatedEdgeIds(std::vector<vertex_t>{1, 2, 3})));
+    EXPECT_EQ(2u, graph.hyperedge(2).id());
+    EXPECT_EQ(1u, graph.hyperedgeAtPosition(1, 1).id());
+    EXPECT_EQ(4u, graph.addEdge(std::vector<vertex_t>{4})) << "continues after the highest id, not the last";
+    graph.removeEdge(2);
+    EXPECT_EQ((std::vector<std::pair<quarn::id_t, std::vector<vertex_t>>>{
+                  {3, {1, 2, 3}}, {1, {1, 2, 3}}, {4, {4}}}),
+              stored(graph));
+    EXPECT_EQ((std::vector<vertex_t>{1, 2}), values(graph.neighbors(3)));
+    EXPECT_TRUE(graph.checkInvariants());
 }
