@@ -22,7 +22,7 @@ namespace decomposer {
 
 const std::string QUARNTreeDecomposer::OPTION_SECTION = "Tree decomposition";
 
-QUARNTreeDecomposer::QUARNTreeDecomposer(Application& application, bool isDefault)
+QUARNTreeDecomposer::QUARNTreeDecomposer(Application &application, bool isDefault)
     : Decomposer(application, "td", "Tree decomposition (bucket elimination)", isDefault),
       normalizationChoice_("n", "normalization",
                            "Use normal form <normalization> for the tree decomposition"),
@@ -30,7 +30,7 @@ QUARNTreeDecomposer::QUARNTreeDecomposer(Application& application, bool isDefaul
       noEmptyRootOption_("no-empty-root", "Do not add an empty root to the tree decomposition"),
       emptyLeavesOption_("empty-leaves", "Add empty leaves to the tree decomposition"),
       pathDecompositionOption_("path-decomposition", "Create a path decomposition") {
-    options::OptionHandler& handler = app_.getOptionHandler();
+    options::OptionHandler &handler = app_.getOptionHandler();
 
     normalizationChoice_.addCondition(selected_);
     normalizationChoice_.addChoice("none", "No normalization", false);
@@ -45,7 +45,7 @@ QUARNTreeDecomposer::QUARNTreeDecomposer(Application& application, bool isDefaul
     eliminationChoice_.addChoice("natural", "Natural order search", false);
     handler.addOption(eliminationChoice_, OPTION_SECTION);
 
-    for (options::Option* flag : {&noEmptyRootOption_, &emptyLeavesOption_, &pathDecompositionOption_}) {
+    for (options::Option *flag : {&noEmptyRootOption_, &emptyLeavesOption_, &pathDecompositionOption_}) {
         flag->addCondition(selected_);
         handler.addOption(*flag, OPTION_SECTION);
     }
@@ -55,13 +55,13 @@ QUARNTreeDecomposer::QUARNTreeDecomposer(Application& application, bool isDefaul
 // tree-decomposition algorithm they hand out. The templates and operations
 // stay installed after the call.
 std::shared_ptr<quarn::ITreeDecomposition> QUARNTreeDecomposer::decompose(
-    const std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>>& hypergraph) const {
-    const quarn::IMultiHypergraph& graph = hypergraph->hypergraph();
+    const std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> &hypergraph) const {
+    const quarn::IMultiHypergraph &graph = hypergraph->hypergraph();
     if (graph.vertexCount() == 0)
         throw std::runtime_error("Empty input instance.");
 
-    const std::string& heuristic = eliminationChoice_.value;
-    quarn::IOrderingAlgorithm* ordering;
+    const std::string &heuristic = eliminationChoice_.value;
+    quarn::IOrderingAlgorithm *ordering;
     if (heuristic == "min-degree")
         ordering = new quarn::MinDegreeOrderingAlgorithm();
     else if (heuristic == "min-fill")
@@ -69,15 +69,16 @@ std::shared_ptr<quarn::ITreeDecomposition> QUARNTreeDecomposer::decompose(
     else
         ordering = new quarn::NaturalOrderingAlgorithm();
     quarn::OrderingAlgorithmFactory::instance().setConstructionTemplate(ordering);
-    quarn::TreeDecompositionAlgorithmFactory& factory = quarn::TreeDecompositionAlgorithmFactory::instance();
+    quarn::TreeDecompositionAlgorithmFactory &factory = quarn::TreeDecompositionAlgorithmFactory::instance();
     factory.setConstructionTemplate(new quarn::BucketEliminationTreeDecompositionAlgorithm());
-    quarn::SetCoverAlgorithmFactory::instance().setConstructionTemplate(new quarn::HeuristicSetCoverAlgorithm());
+    quarn::SetCoverAlgorithmFactory::instance().setConstructionTemplate(
+        new quarn::HeuristicSetCoverAlgorithm());
 
     const bool addEmptyRoot = !noEmptyRootOption_.used;
     const bool addEmptyLeaves = emptyLeavesOption_.used;
     if (pathDecompositionOption_.used)
         factory.addManipulationOperations({new quarn::JoinNodeReplacementOperation()});
-    const std::string& normalization = normalizationChoice_.value;
+    const std::string &normalization = normalizationChoice_.value;
     if (normalization == "weak")
         factory.addManipulationOperations(
             {new quarn::WeakNormalizationOperation(addEmptyRoot, addEmptyLeaves, false)});

@@ -29,11 +29,11 @@ namespace {
 using InputHypergraph = quarn::NamedMultiHypergraph<std::string, std::string>;
 
 std::shared_ptr<InputHypergraph> makeHypergraph(std::size_t vertices,
-                                                const std::vector<std::vector<quarn::vertex_t>>& edges) {
+                                                const std::vector<std::vector<quarn::vertex_t>> &edges) {
     auto hypergraph = std::make_shared<InputHypergraph>();
     for (std::size_t v = 1; v <= vertices; ++v)
         hypergraph->insertVertex(std::to_string(v));
-    for (const auto& edge : edges)
+    for (const auto &edge : edges)
         hypergraph->addEdge(edge);
     return hypergraph;
 }
@@ -42,21 +42,25 @@ std::shared_ptr<InputHypergraph> makeHypergraph(std::size_t vertices,
 // test starts and ends with no operations held.
 class QUARNTreeDecomposerTest : public ::testing::Test {
 protected:
-    void SetUp() override { quarn::TreeDecompositionAlgorithmFactory::instance().setManipulationOperations({}); }
-    void TearDown() override { quarn::TreeDecompositionAlgorithmFactory::instance().setManipulationOperations({}); }
+    void SetUp() override {
+        quarn::TreeDecompositionAlgorithmFactory::instance().setManipulationOperations({});
+    }
+    void TearDown() override {
+        quarn::TreeDecompositionAlgorithmFactory::instance().setManipulationOperations({});
+    }
 
-    std::shared_ptr<quarn::ITreeDecomposition> decompose(const std::vector<std::string>& arguments,
-                                                         const std::shared_ptr<InputHypergraph>& hypergraph) {
+    std::shared_ptr<quarn::ITreeDecomposition> decompose(const std::vector<std::string> &arguments,
+                                                         const std::shared_ptr<InputHypergraph> &hypergraph) {
         Application app("tdqsat");
         decomposer::QUARNTreeDecomposer td(app, true);
-        std::vector<const char*> argv;
-        for (const std::string& argument : arguments)
+        std::vector<const char *> argv;
+        for (const std::string &argument : arguments)
             argv.push_back(argument.c_str());
         app.getOptionHandler().parse(static_cast<int>(argv.size()), argv.data());
         return td.decompose(hypergraph);
     }
 
-    static const std::vector<quarn::ITreeDecompositionManipulationOperation*>& heldOperations() {
+    static const std::vector<quarn::ITreeDecompositionManipulationOperation *> &heldOperations() {
         return quarn::TreeDecompositionAlgorithmFactory::instance().manipulationOperations();
     }
 
@@ -68,7 +72,8 @@ protected:
 };
 
 TEST_F(QUARNTreeDecomposerTest, EmptyInstanceTouchesNoFactory) {
-    quarn::OrderingAlgorithmFactory::instance().setConstructionTemplate(new quarn::NaturalOrderingAlgorithm());
+    quarn::OrderingAlgorithmFactory::instance().setConstructionTemplate(
+        new quarn::NaturalOrderingAlgorithm());
     expectThrowsWith<std::runtime_error>([&] { decompose({}, std::make_shared<InputHypergraph>()); },
                                          "Empty input instance.");
     EXPECT_TRUE(heldOperations().empty());
@@ -78,11 +83,13 @@ TEST_F(QUARNTreeDecomposerTest, EmptyInstanceTouchesNoFactory) {
 TEST_F(QUARNTreeDecomposerTest, OptionsChooseHeuristicAndOperations) {
     struct Case {
         std::vector<std::string> arguments;
-        const char* ordering;
-        std::vector<const char*> operations;
+        const char *ordering;
+        std::vector<const char *> operations;
     };
     const std::vector<Case> cases = {
-        {{}, typeid(quarn::MinDegreeOrderingAlgorithm).name(), {typeid(quarn::WeakNormalizationOperation).name()}},
+        {{},
+         typeid(quarn::MinDegreeOrderingAlgorithm).name(),
+         {typeid(quarn::WeakNormalizationOperation).name()}},
         {{"-n", "none", "--empty-leaves"}, typeid(quarn::MinDegreeOrderingAlgorithm).name(), {}},
         {{"--elimination", "natural", "-n", "semi"},
          typeid(quarn::NaturalOrderingAlgorithm).name(),
@@ -91,13 +98,13 @@ TEST_F(QUARNTreeDecomposerTest, OptionsChooseHeuristicAndOperations) {
          typeid(quarn::MinFillOrderingAlgorithm).name(),
          {typeid(quarn::JoinNodeReplacementOperation).name(), typeid(quarn::NormalizationOperation).name()}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
         quarn::TreeDecompositionAlgorithmFactory::instance().setManipulationOperations({});
         decompose(c.arguments, makeHypergraph(3, {{1, 2}, {2, 3}}));
         EXPECT_EQ(c.ordering, orderingTemplate());
-        std::vector<const char*> held;
-        for (const auto* operation : heldOperations())
+        std::vector<const char *> held;
+        for (const auto *operation : heldOperations())
             held.push_back(typeid(*operation).name());
         ASSERT_EQ(c.operations.size(), held.size());
         for (std::size_t i = 0; i < held.size(); ++i)
@@ -111,8 +118,9 @@ TEST_F(QUARNTreeDecomposerTest, EmptyRootUnlessRefused) {
     for (bool refuse : {false, true}) {
         for (unsigned seed = 1; seed <= 5; ++seed) {
             std::srand(seed);
-            auto td = decompose(refuse ? std::vector<std::string>{"--no-empty-root"} : std::vector<std::string>{},
-                                makeHypergraph(5, star));
+            auto td =
+                decompose(refuse ? std::vector<std::string>{"--no-empty-root"} : std::vector<std::string>{},
+                          makeHypergraph(5, star));
             EXPECT_EQ(!refuse, td->bagSize(td->root()) == 0) << seed;
             quarn::TreeDecompositionAlgorithmFactory::instance().setManipulationOperations({});
         }
@@ -128,13 +136,13 @@ TEST_F(QUARNTreeDecomposerTest, EmptyRootUnlessRefused) {
 TEST_F(QUARNTreeDecomposerTest, EveryConfigurationGivesValidNormalForm) {
     const std::vector<std::string> heuristics = {"min-degree", "min-fill", "natural"};
     const std::vector<std::string> forms = {"none", "weak", "semi", "normalized"};
-    for (const std::string& heuristic : heuristics) {
-        for (const std::string& form : forms) {
+    for (const std::string &heuristic : heuristics) {
+        for (const std::string &form : forms) {
             for (int flags = 0; flags < 8; ++flags) {
                 const bool noRoot = flags & 1, leaves = flags & 2, path = flags & 4;
                 for (unsigned seed = 1; seed <= 6; ++seed) {
-                    SCOPED_TRACE(testing::Message() << heuristic << " " << form << " flags " << flags << " seed "
-                                                    << seed);
+                    SCOPED_TRACE(testing::Message()
+                                 << heuristic << " " << form << " flags " << flags << " seed " << seed);
                     std::mt19937 random(seed * 7919 + static_cast<unsigned>(flags));
                     std::size_t vertices = 1 + random() % 14;
                     std::vector<std::vector<quarn::vertex_t>> edges;

@@ -7,14 +7,14 @@
 
 namespace {
 
-std::string widthLine(const std::string& out) {
+std::string widthLine(const std::string &out) {
     std::size_t at = out.find("Width: ");
     return at == std::string::npos ? "" : out.substr(at, out.find('\n', at) - at);
 }
 
 // A binary tree of clauses: min-degree eliminates leaves first, min-fill
 // trusts fill values it does not update.
-const char* const TREE = "p cnf 7 6\n1 2 0\n1 3 0\n2 4 0\n2 5 0\n3 6 0\n3 7 0\n";
+const char *const TREE = "p cnf 7 6\n1 2 0\n1 3 0\n2 4 0\n2 5 0\n3 6 0\n3 7 0\n";
 
 TEST(TreeDecomposerProgram, WidthsOfTheBinaryTreeForEverySeed) {
     SKIP_UNLESS_PROGRAM_READY();
@@ -29,11 +29,11 @@ TEST(TreeDecomposerProgram, WidthsOfTheBinaryTreeForEverySeed) {
         {"--elimination natural -n semi", "Width: 5"},
         {"--path-decomposition", "Width: 4"},
     };
-    for (const Case& c : cases)
+    for (const Case &c : cases)
         for (int seed = 1; seed <= 4; ++seed) {
             SCOPED_TRACE(c.arguments + " --seed " + std::to_string(seed));
-            ProgramRun run = runTdqsat("--only-decompose --print-decomposition --seed " + std::to_string(seed) +
-                                           " " + c.arguments,
+            ProgramRun run = runTdqsat("--only-decompose --print-decomposition --seed " +
+                                           std::to_string(seed) + " " + c.arguments,
                                        TREE);
             EXPECT_EQ(10, run.exitCode) << run.err;
             EXPECT_EQ(c.width, widthLine(run.out));
@@ -54,10 +54,10 @@ TEST(TreeDecomposerProgram, AnswersWithTheDefaultModules) {
         {"p cnf 3 4\ne 1 2 3 0\n1 2 0\n-1 2 0\n1 -2 0\n-1 -2 0\n", 20},
         {"p cnf 5 0\na 1 2 0\ne 3 4 5 0\n", 10},
     };
-    for (const Case& c : cases)
-        for (const char* arguments :
-             {"", "-n none", "-n semi --empty-leaves", "-n normalized --elimination min-fill", "--path-decomposition",
-              "--elimination natural --no-empty-root"}) {
+    for (const Case &c : cases)
+        for (const char *arguments :
+             {"", "-n none", "-n semi --empty-leaves", "-n normalized --elimination min-fill",
+              "--path-decomposition", "--elimination natural --no-empty-root"}) {
             SCOPED_TRACE(std::string(arguments) + "\n" + c.instance);
             EXPECT_EQ(c.exitCode, runTdqsat(arguments, c.instance).exitCode);
         }
@@ -65,8 +65,8 @@ TEST(TreeDecomposerProgram, AnswersWithTheDefaultModules) {
 
 TEST(TreeDecomposerProgram, OptionsNeedTheModule) {
     SKIP_UNLESS_PROGRAM_READY();
-    for (const char* option : {"--elimination min-fill", "-n semi", "--no-empty-root", "--empty-leaves",
-                                      "--path-decomposition"}) {
+    for (const char *option :
+         {"--elimination min-fill", "-n semi", "--no-empty-root", "--empty-leaves", "--path-decomposition"}) {
         SCOPED_TRACE(option);
         ProgramRun run = runTdqsat(std::string("-d dummy ") + option, TREE);
         EXPECT_EQ(2, run.exitCode);
