@@ -31,11 +31,23 @@ for _ in range(4 * n):
 write("band", band)
 PY
 
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+printf '%-9s %-10s %8s %8s %10s\n' instance heuristic wall-s cpu-s max-rss-kb
 for instance in chain isolated tree band; do
     for heuristic in min-degree min-fill; do
-        start=$(date +%s.%N)
-        "$bin" --only-decompose --elimination "$heuristic" --seed 1 < "$dir/$instance.cnf" > /dev/null || test $? -eq 10
-        end=$(date +%s.%N)
-        printf '%-9s %-10s %.2f s\n' "$instance" "$heuristic" "$(echo "$end - $start" | bc)"
+        status=0
+        /usr/bin/time -v -o "$log" "$bin" --only-decompose --elimination "$heuristic" --seed 1 \
+            < "$dir/$instance.cnf" > /dev/null || status=$?
+        if [ "$status" -ne 10 ]; then
+            echo "$instance $heuristic: exit code $status" >&2
+            exit 1
+        fi
+        awk -v instance="$instance" -v heuristic="$heuristic" '
+            /Elapsed \(wall clock\)/ { n = split($NF, t, ":"); wall = 0; for (i = 1; i <= n; ++i) wall = wall * 60 + t[i] }
+            /User time/ { user = $NF }
+            /System time/ { sys = $NF }
+            /Maximum resident set size/ { rss = $NF }
+            END { printf "%-9s %-10s %8.2f %8.2f %10d\n", instance, heuristic, wall, user + sys, rss }' "$log"
     done
 done
