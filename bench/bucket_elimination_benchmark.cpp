@@ -53,11 +53,11 @@ std::unique_ptr<quarn::MultiHypergraph> makeGraph(int shape) {
         for (vertex_t v = 2; v + 1 <= n; v += 2)
             graph->addEdge(std::vector<vertex_t>{v, v + 1, 1});
     } else if (shape == 5) {
+        // Distinct core vertices: a core hyperedge of one vertex would be
+        // recorded at each of its 10^4 spokes, which measures the output.
         for (std::size_t e = 0; e < 4 * N; ++e) {
-            std::vector<vertex_t> edge;
-            for (int k = 0; k < 3; ++k)
-                edge.push_back(static_cast<vertex_t>(1 + random() % 10));
-            graph->addEdge(edge);
+            const vertex_t first = static_cast<vertex_t>(1 + random() % 8);
+            graph->addEdge(std::vector<vertex_t>{first, first + 1, static_cast<vertex_t>(first + 2)});
         }
         for (vertex_t v = 11; v <= n; ++v)
             graph->addEdge(static_cast<vertex_t>(1 + random() % 10), v);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -188,6 +189,8 @@ public:
         degree_.assign(size, 0);
         node_.assign(size, 0);
         halfEdges_.emplace_back(); // index 0 stands for no entry
+        halfEdges_.reserve(2 * ordering_.size() + 1);
+        edges_.reserve(ordering_.size());
     }
 
     void run(IMutableGraphDecomposition &decomposition) {
@@ -517,23 +520,36 @@ private:
         }
     }
 
-    // Vertices with more neighbours than this get an index of their
-    // neighbours by bucket member.
+    // Vertices with more neighbours than this get an index of their neighbours.
     static constexpr std::size_t HUB_DEGREE = 16;
 
-    // The neighbours of a hub, listed per bucket member in list order.
+    // The neighbours of a hub grouped by separator (the part of their bucket
+    // that the hub's bucket holds too). A hyperedge inside the hub's bucket
+    // lies in a neighbour's bucket exactly when it lies in its separator, so
+    // one test per separator decides a whole group, and only separators
+    // holding the hyperedge's rarest vertex need a test.
     struct HubIndex {
-        std::vector<std::pair<vertex_t, std::uint32_t>> entries; // (bucket member, neighbour rank)
+        std::vector<std::size_t> separatorStart; // separator k: separatorData[separatorStart[k] ..]
+        std::vector<vertex_t> separatorData;
+        std::vector<std::size_t> groupStart; // neighbours of separator k: group[groupStart[k] ..]
+        std::vector<std::uint32_t> group;
+        std::vector<std::pair<vertex_t, std::uint32_t>> byMember; // (member, separator), sorted
+
+        Span separator(std::size_t k) const {
+            return {separatorData.data() + separatorStart[k], separatorData.data() + separatorStart[k + 1]};
+        }
     };
 
     bool covers(std::uint32_t neighbor, Span edge, std::uint32_t mark) const {
         return lastMark_[neighbor] != mark && contains(keptBucket(neighbor), edge);
     }
 
+    // Pushes the unrecorded neighbours whose buckets hold the hyperedge. The
+    // order of the pushes does not change the region that gets recorded.
     void pushCovering(std::uint32_t rank, Span edge, std::uint32_t mark) {
         const std::uint32_t *first = adjacency_.data() + adjacencyStart_[rank];
         const std::uint32_t *last = adjacency_.data() + adjacencyStart_[rank + 1];
-        if (static_cast<std::size_t>(last - first) <= HUB_DEGREE) {
+        if (static_cast<std::size_t>(last - first) <= HUB_DEGREE || !contains(keptBucket(rank), edge)) {
             for (; first != last; ++first) {
                 if (covers(*first, edge, mark)) {
                     stack_.push_back(*first);
@@ -541,8 +557,6 @@ private:
             }
             return;
         }
-        // Only neighbours holding the hyperedge's rarest vertex can cover it;
-        // they come in list order, as in the scan above.
         const HubIndex &index = hubIndex(rank);
         auto below = [](const std::pair<vertex_t, std::uint32_t> &entry, vertex_t member) {
             return entry.first < member;
@@ -550,12 +564,12 @@ private:
         auto above = [](vertex_t member, const std::pair<vertex_t, std::uint32_t> &entry) {
             return member < entry.first;
         };
-        auto from = index.entries.end();
-        auto to = index.entries.end();
+        auto from = index.byMember.end();
+        auto to = index.byMember.end();
         std::size_t fewest = std::numeric_limits<std::size_t>::max();
         for (const vertex_t *member = edge.first; member != edge.last; ++member) {
-            auto begin = std::lower_bound(index.entries.begin(), index.entries.end(), *member, below);
-            auto end = std::upper_bound(begin, index.entries.end(), *member, above);
+            auto begin = std::lower_bound(index.byMember.begin(), index.byMember.end(), *member, below);
+            auto end = std::upper_bound(begin, index.byMember.end(), *member, above);
             std::size_t count = static_cast<std::size_t>(end - begin);
             if (count < fewest) {
                 fewest = count;
@@ -567,8 +581,14 @@ private:
             }
         }
         for (auto it = from; it != to; ++it) {
-            if (covers(it->second, edge, mark)) {
-                stack_.push_back(it->second);
+            std::size_t k = it->second;
+            if (!contains(index.separator(k), edge)) {
+                continue;
+            }
+            for (std::size_t g = index.groupStart[k]; g < index.groupStart[k + 1]; ++g) {
+                if (lastMark_[index.group[g]] != mark) {
+                    stack_.push_back(index.group[g]);
+                }
             }
         }
     }
@@ -578,18 +598,46 @@ private:
         if (found != hubs_.end()) {
             return found->second;
         }
-        HubIndex &index = hubs_[rank];
-        for (std::size_t k = adjacencyStart_[rank]; k < adjacencyStart_[rank + 1]; ++k) {
-            std::uint32_t neighbor = adjacency_[k];
-            Span bucket = keptBucket(neighbor);
-            for (const vertex_t *member = bucket.first; member != bucket.last; ++member) {
-                index.entries.emplace_back(*member, neighbor);
-            }
+        Span own = keptBucket(rank);
+        std::vector<std::uint32_t> neighbors(adjacency_.begin() + static_cast<std::ptrdiff_t>(adjacencyStart_[rank]),
+                                             adjacency_.begin() + static_cast<std::ptrdiff_t>(adjacencyStart_[rank + 1]));
+        std::vector<std::size_t> cutStart(neighbors.size() + 1, 0);
+        std::vector<vertex_t> cuts;
+        for (std::size_t k = 0; k < neighbors.size(); ++k) {
+            Span bucket = keptBucket(neighbors[k]);
+            std::set_intersection(bucket.first, bucket.last, own.first, own.last, std::back_inserter(cuts));
+            cutStart[k + 1] = cuts.size();
         }
-        std::stable_sort(index.entries.begin(), index.entries.end(),
-                         [](const std::pair<vertex_t, std::uint32_t> &a, const std::pair<vertex_t, std::uint32_t> &b) {
-                             return a.first < b.first;
-                         });
+        auto cut = [&](std::size_t k) {
+            return Span{cuts.data() + cutStart[k], cuts.data() + cutStart[k + 1]};
+        };
+        std::vector<std::size_t> order(neighbors.size());
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            order[k] = k;
+        }
+        auto less = [&](std::size_t a, std::size_t b) {
+            Span x = cut(a);
+            Span y = cut(b);
+            return std::lexicographical_compare(x.first, x.last, y.first, y.last);
+        };
+        std::sort(order.begin(), order.end(), less);
+
+        HubIndex &index = hubs_[rank];
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (k == 0 || less(order[k - 1], order[k])) {
+                Span separator = cut(order[k]);
+                index.separatorStart.push_back(index.separatorData.size());
+                index.groupStart.push_back(index.group.size());
+                for (const vertex_t *member = separator.first; member != separator.last; ++member) {
+                    index.byMember.emplace_back(*member, static_cast<std::uint32_t>(index.separatorStart.size() - 1));
+                }
+                index.separatorData.insert(index.separatorData.end(), separator.first, separator.last);
+            }
+            index.group.push_back(neighbors[order[k]]);
+        }
+        index.separatorStart.push_back(index.separatorData.size());
+        index.groupStart.push_back(index.group.size());
+        std::sort(index.byMember.begin(), index.byMember.end());
         return index;
     }
 
