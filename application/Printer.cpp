@@ -177,10 +177,18 @@ void Printer::modelsRec(const BDD& f, const std::vector<Variable>& variables) {
             std::cout << std::endl;
             continue;
         }
-        const BDD v = manager.bddVar(variables[frame.next].getId());
+        const std::string& name = names[frame.next];
+        const int index = variables[frame.next].getId();
+        // Reordering is off, so index order is level order: a variable above
+        // the top variable of f cannot occur in f. This spares a restrict,
+        // which costs time in the size of f.
+        if (static_cast<unsigned int>(index) < frame.f.NodeReadIndex()) {
+            stack.push_back({std::move(frame.f), frame.next + 1, literals.size(), std::string()});
+            continue;
+        }
+        const BDD v = manager.bddVar(index);
         BDD pos = frame.f.Restrict(v);
         BDD neg = frame.f.Restrict(!v);
-        const std::string& name = names[frame.next];
         if (pos == neg) {
             stack.push_back({std::move(pos), frame.next + 1, literals.size(), std::string()});
         } else {

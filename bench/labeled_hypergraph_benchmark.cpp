@@ -2,7 +2,9 @@
 // variables, four variables in 10^5 clauses each, with "level" labels on the
 // vertices and "signs" labels on the hyperedges. Reports the peak resident
 // set of the process ("peak_rss_MB", the generated input included) and the
-// growth of the resident set while one graph is built ("graph_MB").
+// growth of the resident set while one graph is built ("graph_MB"). The time
+// to destroy the graph is not part of the measured time; it is reported as
+// "teardown_s".
 
 #include "Label.hpp"
 #include "LabeledMultiHypergraph.hpp"
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -80,6 +83,7 @@ double currentResidentMegabytes() {
 void BM_LabeledMultiHypergraph(benchmark::State &state) {
     const Instance &input = instance();
     double graphMegabytes = 0; // freed memory is reused: run one benchmark per process for this figure
+    double teardownSeconds = 0;
     for (auto _ : state) {
         double before = currentResidentMegabytes();
         std::unique_ptr<quarn::LabeledMultiHypergraph> graph(new quarn::LabeledMultiHypergraph());
@@ -95,10 +99,15 @@ void BM_LabeledMultiHypergraph(benchmark::State &state) {
         benchmark::DoNotOptimize(graph->neighborCount(1));
         state.PauseTiming();
         graphMegabytes = std::max(graphMegabytes, currentResidentMegabytes() - before);
+        auto teardownStart = std::chrono::steady_clock::now();
         graph.reset();
+        teardownSeconds =
+            std::max(teardownSeconds,
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - teardownStart).count());
         state.ResumeTiming();
     }
     state.counters["graph_MB"] = graphMegabytes;
+    state.counters["teardown_s"] = teardownSeconds;
     state.counters["peak_rss_MB"] = peakResidentMegabytes();
 }
 
@@ -106,6 +115,7 @@ void BM_LabeledMultiHypergraph(benchmark::State &state) {
 void BM_NamedMultiHypergraph(benchmark::State &state) {
     const Instance &input = instance();
     double graphMegabytes = 0; // freed memory is reused: run one benchmark per process for this figure
+    double teardownSeconds = 0;
     for (auto _ : state) {
         double before = currentResidentMegabytes();
         auto graph = std::make_shared<quarn::NamedMultiHypergraph<std::string, std::string>>();
@@ -127,10 +137,15 @@ void BM_NamedMultiHypergraph(benchmark::State &state) {
         benchmark::DoNotOptimize(graph->neighborCount(1));
         state.PauseTiming();
         graphMegabytes = std::max(graphMegabytes, currentResidentMegabytes() - before);
+        auto teardownStart = std::chrono::steady_clock::now();
         graph.reset();
+        teardownSeconds =
+            std::max(teardownSeconds,
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - teardownStart).count());
         state.ResumeTiming();
     }
     state.counters["graph_MB"] = graphMegabytes;
+    state.counters["teardown_s"] = teardownSeconds;
     state.counters["peak_rss_MB"] = peakResidentMegabytes();
 }
 

@@ -1,6 +1,7 @@
 #ifndef QUARN_FLATHASHMAP_HPP
 #define QUARN_FLATHASHMAP_HPP
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -15,8 +16,7 @@ namespace quarn {
 // allocation per entry. The labelings and namings of a large input hold one
 // entry per hyperedge; a node-based map costs an allocation, a free and a
 // cache miss more for each. The capacity is a power of two and at least twice
-// the size; the hash is spread by a multiplication so that runs of ids do not
-// cluster. Keys and values must be default-constructible and moving them must
+// the size. Keys and values must be default-constructible and moving them must
 // not throw (a failed growth then leaves the map as it was). Pointers to values
 // stay valid until the next insertion or erasure.
 template <typename Key, typename Value, typename Hash = std::hash<Key>, typename Equal = std::equal_to<Key>>
@@ -118,9 +118,19 @@ private:
 
     std::size_t mask() const { return slots_.size() - 1; }
 
-    std::size_t home(const Key &key) const {
-        std::uint64_t spread = static_cast<std::uint64_t>(Hash()(key)) * 0x9E3779B97F4A7C15ULL;
-        return static_cast<std::size_t>(spread >> shift_) & mask();
+    std::size_t home(const Key &key) const { return slotOf(Hash()(key), bits_); }
+
+    // The hash's low bits with every higher group of bits folded in: ids below
+    // the capacity keep their own slot, so a run of ids fills the array in
+    // order (and is visited in order), while ids that differ only in high bits
+    // still part.
+    static std::size_t slotOf(std::size_t hash, unsigned bits) {
+        assert(bits > 0); // only asked once the array exists
+        std::uint64_t folded = static_cast<std::uint64_t>(hash);
+        for (unsigned shift = bits; shift < 64; shift += bits) {
+            folded ^= static_cast<std::uint64_t>(hash) >> shift;
+        }
+        return static_cast<std::size_t>(folded & ((std::uint64_t(1) << bits) - 1));
     }
 
     std::size_t locate(const Key &key) const {
@@ -152,17 +162,16 @@ private:
                           std::is_nothrow_move_assignable<Value>::value,
                       "entries move during growth");
         std::vector<Slot> fresh(capacity);
-        unsigned freshShift = 64;
+        unsigned freshBits = 0;
         for (std::size_t c = capacity; c > 1; c /= 2) {
-            --freshShift;
+            ++freshBits;
         }
         std::size_t freshMask = capacity - 1;
         for (Slot &slot : slots_) {
             if (!slot.used) {
                 continue;
             }
-            std::uint64_t spread = static_cast<std::uint64_t>(Hash()(slot.key)) * 0x9E3779B97F4A7C15ULL;
-            std::size_t target = static_cast<std::size_t>(spread >> freshShift) & freshMask;
+            std::size_t target = slotOf(Hash()(slot.key), freshBits);
             while (fresh[target].used) {
                 target = (target + 1) & freshMask;
             }
@@ -171,12 +180,12 @@ private:
             fresh[target].used = true;
         }
         slots_.swap(fresh);
-        shift_ = freshShift;
+        bits_ = freshBits;
     }
 
     std::vector<Slot> slots_; // empty, or a power of two in size
     std::size_t size_ = 0;
-    unsigned shift_ = 64; // 64 - log2(capacity): home() takes the top bits of the spread hash
+    unsigned bits_ = 0; // log2 of the capacity
 };
 
 } // namespace quarn

@@ -4,6 +4,7 @@
 #include "VectorAdapter.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <stdexcept>
 
 namespace quarn {
@@ -381,6 +382,7 @@ void MultiHypergraph::settle(Neighborhood &neighborhood, vertex_t vertex) const 
             count -= dropped[k].second == ALL ? 0 : dropped[k].second;
             ++k;
         }
+        assert(count >= 0 && "a neighbour lost more hyperedges than it shared");
         if (!selfPlaced && vertex < next) {
             place(vertex, 0);
             selfPlaced = true;
@@ -701,7 +703,7 @@ std::vector<id_t> MultiHypergraph::matchingIds(const std::vector<vertex_t> &elem
             if (neighborhoods_[vertex - 1].edgeIds.size() < neighborhoods_[rarest - 1].edgeIds.size())
                 rarest = vertex;
         for (id_t id : neighborhoods_[rarest - 1].edgeIds) {
-            if ((*edges_)[positionOf(id)].elements() == elements) {
+            if (storedEdge(id).elements() == elements) {
                 ids.push_back(id);
                 if (firstOnly)
                     break;
@@ -717,6 +719,13 @@ std::vector<id_t> MultiHypergraph::matchingIds(const std::vector<vertex_t> &elem
         }
     }
     return ids;
+}
+
+// A hyperedge that the per-vertex ids name; it is there by their upkeep.
+const Hyperedge &MultiHypergraph::storedEdge(id_t edgeId) const {
+    std::ptrdiff_t position = positionOf(edgeId);
+    assert(position >= 0);
+    return (*edges_)[position];
 }
 
 bool MultiHypergraph::isEdge(id_t edgeId) const { return positionOf(edgeId) >= 0; }
@@ -797,7 +806,7 @@ ConstCollection<Hyperedge> MultiHypergraph::hyperedges(vertex_t vertex) const {
     result.reserve(wanted);
     if (indexed()) {
         for (id_t id : neighborhoods_[vertex - 1].edgeIds)
-            result.push_back((*edges_)[positionOf(id)]);
+            result.push_back(storedEdge(id));
         return owned(std::move(result));
     }
     for (auto it = edges_->begin(); result.size() < wanted && it != edges_->end(); ++it)
@@ -811,7 +820,7 @@ void MultiHypergraph::copyHyperedgesTo(std::vector<Hyperedge> &target, vertex_t 
         throw std::logic_error(COPY_VERTEX_EDGES);
     if (indexed()) {
         for (id_t id : neighborhoods_[vertex - 1].edgeIds)
-            target.push_back((*edges_)[positionOf(id)]);
+            target.push_back(storedEdge(id));
         return;
     }
     std::size_t wanted = counts(vertex).edges;
@@ -827,7 +836,7 @@ const Hyperedge &MultiHypergraph::hyperedgeAtPosition(index_t index, vertex_t ve
     if (!isLive(vertex))
         throw std::logic_error(VERTEX_EDGES);
     if (indexed() && index < neighborhoods_[vertex - 1].edgeIds.size())
-        return (*edges_)[positionOf(neighborhoods_[vertex - 1].edgeIds[index])];
+        return storedEdge(neighborhoods_[vertex - 1].edgeIds[index]);
     if (!indexed() && index < counts(vertex).edges)
         for (const Hyperedge &edge : *edges_)
             if (edge.containsVertex(vertex) && index-- == 0)

@@ -137,6 +137,7 @@ private:
     bool mayBeEdge(const std::vector<vertex_t> &elements) const;
     std::vector<id_t> matchingIds(const std::vector<vertex_t> &elements, bool firstOnly) const;
     std::ptrdiff_t positionOf(id_t edgeId) const;
+    const Hyperedge &storedEdge(id_t edgeId) const;
     bool isLive(vertex_t vertex) const;
     bool allLive(const std::vector<vertex_t> &elements) const;
     void enqueueAdded(vertex_t vertex, vertex_t neighbor);

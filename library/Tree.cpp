@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "ConstIteratorWrapper.hpp"
 #include "PostOrderTreeTraversal.hpp"
 #include "PreOrderTreeTraversal.hpp"
 
@@ -14,15 +15,17 @@ namespace {
 constexpr std::size_t NODE_MAP_BUCKETS = 10;
 
 // Inserts the value at its sorted position unless that position holds it.
-void insertSorted(std::vector<vertex_t> &list, vertex_t value) {
+template <typename List> void insertSorted(List &list, vertex_t value) {
     auto it = std::lower_bound(list.begin(), list.end(), value);
     if (it == list.end() || *it != value)
         list.insert(it, value);
 }
 
-void eraseFirst(std::vector<vertex_t> &list, vertex_t value) {
-    auto it = std::find(list.begin(), list.end(), value);
-    if (it != list.end())
+// Child lists are ascending: a binary search keeps moving children off a node
+// with many of them cheap when they leave from the back.
+template <typename List> void eraseFirst(List &list, vertex_t value) {
+    auto it = std::lower_bound(list.begin(), list.end(), value);
+    if (it != list.end() && *it == value)
         list.erase(it);
 }
 
@@ -33,6 +36,35 @@ template <typename T> ConstCollection<T> collectionOf(std::vector<T> &&values) {
 }
 
 } // namespace
+
+void Tree::ChildList::erase(const_iterator position) {
+    std::size_t index = static_cast<std::size_t>(position - begin());
+    if (index < size() / 2) {
+        iterator first = begin();
+        std::move_backward(first, first + static_cast<std::ptrdiff_t>(index),
+                           first + static_cast<std::ptrdiff_t>(index) + 1);
+        ++head_;
+        // Give the dead prefix back once it outweighs the live entries.
+        if (head_ > 16 && head_ > size()) {
+            items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+            head_ = 0;
+        }
+    } else {
+        items_.erase(position);
+    }
+}
+
+void Tree::ChildList::insert(const_iterator position, vertex_t value) {
+    std::size_t index = static_cast<std::size_t>(position - begin());
+    if (head_ > 0 && index < size() / 2) {
+        --head_;
+        iterator first = begin();
+        std::move(first + 1, first + 1 + static_cast<std::ptrdiff_t>(index), first);
+        *(first + static_cast<std::ptrdiff_t>(index)) = value;
+    } else {
+        items_.insert(position, value);
+    }
+}
 
 Tree::Tree() : vertexCount_(0), root_(0), nextVertex_(1), nodes_(NODE_MAP_BUCKETS) {
     nodes_.max_load_factor(1);
@@ -84,7 +116,7 @@ Tree &Tree::operator=(const ITree &other) {
     for (vertex_t id : vertices_) {
         ConstCollection<vertex_t> children = other.children(id);
         Node *node = new Node{id, other.isRoot(id) ? 0 : other.parent(id),
-                              std::vector<vertex_t>(children.begin(), children.end())};
+                              ChildList(std::vector<vertex_t>(children.begin(), children.end()))};
         nodes_.emplace(id, node);
         largest = std::max(largest, id);
     }
@@ -482,7 +514,9 @@ ConstCollection<vertex_t> Tree::children(vertex_t vertex) const {
     if (node == nullptr)
         throw std::logic_error(
             "quarn::ConstCollection<quarn::vertex_t> quarn::Tree::children(quarn::vertex_t) const");
-    return ConstCollection<vertex_t>::getInstance(node->children);
+    using Wrapper = ConstIteratorWrapper<ChildList::const_iterator, vertex_t>;
+    return ConstCollection<vertex_t>(Wrapper(node->children.begin()), Wrapper(node->children.end()),
+                                     node->children.size());
 }
 
 vertex_t Tree::child(vertex_t vertex, index_t index) const {

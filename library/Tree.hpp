@@ -2,6 +2,7 @@
 #define QUARN_TREE_HPP
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -110,10 +111,43 @@ public:
     bool checkInvariants() const;
 
 private:
+    // An ascending vector whose erasures and insertions shift the shorter
+    // side: the live entries start at head_. Moving the children of a node with
+    // very many of them away in ascending order, or adding ones at the back,
+    // thus costs O(1) each instead of a shift of the whole list.
+    class ChildList {
+    public:
+        using iterator = std::vector<vertex_t>::iterator;
+        using const_iterator = std::vector<vertex_t>::const_iterator;
+
+        ChildList() = default;
+        ChildList(std::initializer_list<vertex_t> values) : items_(values) {}
+        explicit ChildList(std::vector<vertex_t> &&values) : items_(std::move(values)) {}
+
+        const_iterator begin() const { return items_.begin() + static_cast<std::ptrdiff_t>(head_); }
+        const_iterator end() const { return items_.end(); }
+        iterator begin() { return items_.begin() + static_cast<std::ptrdiff_t>(head_); }
+        iterator end() { return items_.end(); }
+        std::size_t size() const { return items_.size() - head_; }
+        bool empty() const { return items_.size() == head_; }
+        vertex_t front() const { return items_[head_]; }
+        vertex_t operator[](std::size_t index) const { return items_[head_ + index]; }
+        const std::vector<vertex_t> &storage() const { return items_; }
+        std::size_t head() const { return head_; }
+
+        void push_back(vertex_t value) { items_.push_back(value); }
+        void erase(const_iterator position);
+        void insert(const_iterator position, vertex_t value);
+
+    private:
+        std::vector<vertex_t> items_; // entries before head_ are dead
+        std::size_t head_ = 0;
+    };
+
     struct Node {
         vertex_t id;
-        vertex_t parent;                // 0 for the root
-        std::vector<vertex_t> children; // ascending
+        vertex_t parent;    // 0 for the root
+        ChildList children; // ascending
     };
 
     struct IdentityHash {

@@ -24,6 +24,7 @@ bool contains(const std::vector<quarn::vertex_t>& S, quarn::vertex_t v) {
 struct MinCutOrdering::Split {
     const quarn::NamedMultiHypergraph<std::string, std::string>* names;
     std::vector<char> side;
+    std::vector<std::size_t> local;  // index of v in the running call's vertex list
 
     bool touches(const quarn::Hyperedge& e, char s) const {
         for (quarn::vertex_t w : e)
@@ -81,7 +82,7 @@ std::vector<int> MinCutOrdering::computeVertexOrder(
     quarn::vertex_t maxId = 0;
     for (quarn::vertex_t v : V)
         maxId = std::max(maxId, v);
-    Split scratch{hypergraph.get(), std::vector<char>(maxId + 1, NONE)};
+    Split scratch{hypergraph.get(), std::vector<char>(maxId + 1, NONE), std::vector<std::size_t>(maxId + 1, 0)};
     std::vector<quarn::vertex_t> order = recurse(scratch, V, E, {}, true);
 
     std::vector<int> result(hypergraph->vertexCount() + 1, 0);
@@ -102,7 +103,7 @@ std::vector<quarn::vertex_t> MinCutOrdering::minCutRec(const std::vector<quarn::
             for (quarn::vertex_t w : e)
                 maxId = std::max(maxId, w);
     auto hypergraph = app_.getInputHypergraph();
-    Split scratch{hypergraph.get(), std::vector<char>(maxId + 1, NONE)};
+    Split scratch{hypergraph.get(), std::vector<char>(maxId + 1, NONE), std::vector<std::size_t>(maxId + 1, 0)};
     return recurse(scratch, V, E, O, outerOnLeft);
 }
 
@@ -115,14 +116,15 @@ std::vector<quarn::vertex_t> MinCutOrdering::recurse(Split& s, const std::vector
         return V;
 
     std::vector<quarn::vertex_t> leftPart, rightPart;
-    std::vector<quarn::Hyperedge> leftEdges, rightEdges, crossingEdges;
+    std::vector<char> edgeClass(E.size(), NONE);  // LEFT only, RIGHT only, or BOTH
+    const char BOTH = LEFT | RIGHT;
     int cutValue = 0;
 
     // Initial split: the first half of the vertices met along the clauses goes left.
     const std::size_t half = n / 2;
-    for (const quarn::Hyperedge& e : E) {
+    for (std::size_t i = 0; i < E.size(); ++i) {
         bool touchLeft = false, touchRight = false;
-        for (quarn::vertex_t v : e) {
+        for (quarn::vertex_t v : E[i]) {
             if (leftPart.size() < half) {
                 if (s.side[v] != LEFT) {
                     leftPart.push_back(v);
@@ -139,14 +141,9 @@ std::vector<quarn::vertex_t> MinCutOrdering::recurse(Split& s, const std::vector
                 }
             }
         }
-        if (touchLeft && touchRight) {
-            crossingEdges.push_back(e);
+        edgeClass[i] = static_cast<char>((touchLeft ? LEFT : NONE) | (touchRight ? RIGHT : NONE));
+        if (touchLeft && touchRight)
             ++cutValue;
-        } else if (touchLeft) {
-            leftEdges.push_back(e);
-        } else if (touchRight) {
-            rightEdges.push_back(e);
-        }
     }
     for (quarn::vertex_t v : V) {
         if (s.side[v] != NONE)
@@ -163,27 +160,85 @@ std::vector<quarn::vertex_t> MinCutOrdering::recurse(Split& s, const std::vector
         if (s.touches(e, outerOnLeft ? LEFT : RIGHT))
             ++cutValue;
 
-    // Score of moving v away from its part `from` into `to`.
-    auto score = [&](quarn::vertex_t v, char from, char to, const std::vector<quarn::Hyperedge>& own,
-                     bool countOuter) {
+    // Incidences with multiplicities and per-edge counts of entries on each side, so that a
+    // vertex is scored from its own edges only. An edge without v still touches the part it
+    // touched; only edges through v can change their status when v moves.
+    std::vector<std::vector<std::pair<std::size_t, int>>> incE(n), incO(n);
+    for (std::size_t k = 0; k < n; ++k)
+        s.local[V[k]] = k;
+    auto incidences = [&](const std::vector<quarn::Hyperedge>& edges, std::vector<std::vector<std::pair<std::size_t, int>>>& inc,
+                          std::vector<int>& leftCount, std::vector<int>& rightCount) {
+        leftCount.assign(edges.size(), 0);
+        rightCount.assign(edges.size(), 0);
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            for (quarn::vertex_t w : edges[i]) {
+                if (s.side[w] == LEFT)
+                    ++leftCount[i];
+                else if (s.side[w] == RIGHT)
+                    ++rightCount[i];
+                if (s.side[w] == NONE)
+                    continue;
+                auto& list = inc[s.local[w]];
+                if (!list.empty() && list.back().first == i)
+                    ++list.back().second;
+                else
+                    list.emplace_back(i, 1);
+            }
+        }
+    };
+    std::vector<int> leftE, rightE, leftO, rightO;
+    incidences(E, incE, leftE, rightE);
+    incidences(O, incO, leftO, rightO);
+    auto count = [&](char side, std::vector<int>& l, std::vector<int>& r) -> std::vector<int>& {
+        return side == LEFT ? l : r;
+    };
+    int outerUntouchedLeft = 0, outerUntouchedRight = 0;
+    for (std::size_t i = 0; i < O.size(); ++i) {
+        outerUntouchedLeft += leftO[i] == 0;
+        outerUntouchedRight += rightO[i] == 0;
+    }
+
+    auto score = [&](quarn::vertex_t v, char from, bool countOuter) {
+        const std::size_t k = s.local[v];
+        std::vector<int>& fromE = count(from, leftE, rightE);
         int result = cutValue;
-        for (const quarn::Hyperedge& e : own)
-            if (s.touchesWithout(e, v, from) && (s.touches(e, to) || Split::has(e, v)))
+        for (auto [i, occurrences] : incE[k]) {
+            if (edgeClass[i] == from && fromE[i] > occurrences)
                 ++result;
-        for (const quarn::Hyperedge& e : crossingEdges)
-            if (!s.touchesWithout(e, v, from))
+            else if (edgeClass[i] == BOTH && fromE[i] == occurrences)
                 --result;
-        if (countOuter)
-            for (const quarn::Hyperedge& e : O)
-                if (!s.touchesWithout(e, v, from))
+        }
+        if (countOuter) {
+            std::vector<int>& fromO = count(from, leftO, rightO);
+            result -= from == LEFT ? outerUntouchedLeft : outerUntouchedRight;
+            for (auto [i, occurrences] : incO[k])
+                if (fromO[i] == occurrences)
                     --result;
+        }
         return result;
     };
     auto move = [&](quarn::vertex_t v, std::vector<quarn::vertex_t>& from, std::vector<quarn::vertex_t>& to,
                     char toSide) {
         from.erase(std::find(from.begin(), from.end(), v));
         to.push_back(v);
+        const char fromSide = toSide == LEFT ? RIGHT : LEFT;
         s.side[v] = toSide;
+        const std::size_t k = s.local[v];
+        for (auto [i, occurrences] : incE[k]) {
+            count(fromSide, leftE, rightE)[i] -= occurrences;
+            count(toSide, leftE, rightE)[i] += occurrences;
+            edgeClass[i] = static_cast<char>((leftE[i] > 0 ? LEFT : NONE) | (rightE[i] > 0 ? RIGHT : NONE));
+        }
+        for (auto [i, occurrences] : incO[k]) {
+            std::vector<int>& f = count(fromSide, leftO, rightO);
+            std::vector<int>& t = count(toSide, leftO, rightO);
+            int& untouchedFrom = fromSide == LEFT ? outerUntouchedLeft : outerUntouchedRight;
+            int& untouchedTo = toSide == LEFT ? outerUntouchedLeft : outerUntouchedRight;
+            untouchedTo -= t[i] == 0;
+            f[i] -= occurrences;
+            t[i] += occurrences;
+            untouchedFrom += f[i] == 0;
+        }
     };
 
     const float N = static_cast<float>(n);
@@ -192,14 +247,14 @@ std::vector<quarn::vertex_t> MinCutOrdering::recurse(Split& s, const std::vector
         int scoreLeft = INT_MAX, scoreRight = INT_MAX;
         quarn::vertex_t bestLeft = 0, bestRight = 0;
         for (quarn::vertex_t v : leftPart) {
-            int sc = score(v, LEFT, RIGHT, leftEdges, outerOnLeft);
+            int sc = score(v, LEFT, outerOnLeft);
             if (sc < scoreLeft) {
                 scoreLeft = sc;
                 bestLeft = v;
             }
         }
         for (quarn::vertex_t v : rightPart) {
-            int sc = score(v, RIGHT, LEFT, rightEdges, !outerOnLeft);
+            int sc = score(v, RIGHT, !outerOnLeft);
             if (sc < scoreRight) {
                 scoreRight = sc;
                 bestRight = v;
@@ -222,18 +277,16 @@ std::vector<quarn::vertex_t> MinCutOrdering::recurse(Split& s, const std::vector
         } else {
             break;
         }
-        leftEdges.clear();
-        rightEdges.clear();
-        crossingEdges.clear();
-        for (const quarn::Hyperedge& e : E) {
-            bool inLeft = s.touches(e, LEFT), inRight = s.touches(e, RIGHT);
-            if (inLeft && inRight)
-                crossingEdges.push_back(e);
-            else if (inRight)
-                rightEdges.push_back(e);
-            else if (inLeft)
-                leftEdges.push_back(e);
-        }
+    }
+
+    std::vector<quarn::Hyperedge> leftEdges, rightEdges, crossingEdges;
+    for (std::size_t i = 0; i < E.size(); ++i) {
+        if (edgeClass[i] == BOTH)
+            crossingEdges.push_back(E[i]);
+        else if (edgeClass[i] == RIGHT)
+            rightEdges.push_back(E[i]);
+        else if (edgeClass[i] == LEFT)
+            leftEdges.push_back(E[i]);
     }
 
     auto printNames = [&](const char* label, const std::vector<quarn::vertex_t>& vertices) {

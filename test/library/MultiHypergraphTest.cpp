@@ -284,6 +284,8 @@ struct AddCase {
     std::vector<std::vector<vertex_t>> neighbors; // of vertices 1, 2, 3 when accepted
 };
 
+void PrintTo(const AddCase &c, std::ostream *os) { *os << c.name; }
+
 class MultiHypergraphAddTest : public ::testing::TestWithParam<AddCase> {};
 
 TEST_P(MultiHypergraphAddTest, StoresListAndNeighbours) {
@@ -368,35 +370,54 @@ TEST(MultiHypergraphTest, PairFormAndRepeatedLists) {
     EXPECT_EQ(4u, graph.addEdge(1, 3)) << "edge ids are never reused";
 }
 
+// Each case runs on lists that were never read (built on demand afterwards) and on lists read
+// before the removal (kept up to date through it).
 TEST(MultiHypergraphTest, RemovalKeepsExactlyTheSharedNeighbours) {
-    MultiHypergraph graph(3);
-    graph.addEdge(std::vector<vertex_t>{1, 2});
-    graph.addEdge(std::vector<vertex_t>{2});
-    graph.removeVertex(2);
-    ASSERT_EQ(1u, graph.edgeCount());
-    EXPECT_EQ(1u, graph.hyperedgeAtPosition(0).id());
-    EXPECT_EQ((std::vector<vertex_t>{1}), graph.hyperedgeAtPosition(0).elements());
-    EXPECT_EQ(0u, graph.neighborCount(1));
+    for (bool readFirst : {false, true}) {
+        SCOPED_TRACE(readFirst ? "read before removal" : "built after removal");
+        auto touch = [readFirst](const MultiHypergraph &g) {
+            if (readFirst)
+                g.isolatedVertexCount();
+        };
+        MultiHypergraph graph(3);
+        graph.addEdge(std::vector<vertex_t>{1, 2});
+        graph.addEdge(std::vector<vertex_t>{2});
+        touch(graph);
+        graph.removeVertex(2);
+        ASSERT_EQ(1u, graph.edgeCount());
+        EXPECT_EQ(1u, graph.hyperedgeAtPosition(0).id());
+        EXPECT_EQ((std::vector<vertex_t>{1}), graph.hyperedgeAtPosition(0).elements());
+        EXPECT_EQ(0u, graph.neighborCount(1));
+        EXPECT_EQ((std::vector<vertex_t>{1, 3}), values(graph.isolatedVertices()));
+        EXPECT_TRUE(graph.checkInvariants());
 
-    MultiHypergraph other(3);
-    other.addEdge(std::vector<vertex_t>{1, 2, 3});
-    other.addEdge(std::vector<vertex_t>{2, 3});
-    other.removeEdge(1);
-    EXPECT_EQ((std::vector<vertex_t>{3}), values(other.neighbors(2)));
-    EXPECT_EQ((std::vector<vertex_t>{2}), values(other.neighbors(3)));
-    EXPECT_EQ(0u, other.neighborCount(1));
-    other.removeEdge(1);
-    other.removeEdge(42);
-    EXPECT_EQ(1u, other.edgeCount());
+        MultiHypergraph other(3);
+        other.addEdge(std::vector<vertex_t>{1, 2, 3});
+        other.addEdge(std::vector<vertex_t>{2, 3});
+        touch(other);
+        other.removeEdge(1);
+        EXPECT_EQ((std::vector<vertex_t>{3}), values(other.neighbors(2)));
+        EXPECT_EQ((std::vector<vertex_t>{2}), values(other.neighbors(3)));
+        EXPECT_EQ(0u, other.neighborCount(1));
+        other.removeEdge(1);
+        other.removeEdge(42);
+        EXPECT_EQ(1u, other.edgeCount());
+        other.removeVertex(3);
+        EXPECT_EQ(0u, other.neighborCount(2));
+        EXPECT_EQ((std::vector<quarn::id_t>{2}), values(other.associatedEdgeIds(std::vector<vertex_t>{2})));
+        EXPECT_TRUE(other.checkInvariants());
 
-    // A self-neighbour stays one while any hyperedge holds it.
-    MultiHypergraph loops(2);
-    loops.addEdge(1, 1);
-    loops.addEdge(std::vector<vertex_t>{1, 2, 2});
-    loops.removeEdge(1);
-    EXPECT_EQ((std::vector<vertex_t>{1, 2}), values(loops.neighbors(1)));
-    loops.removeEdge(2);
-    EXPECT_EQ(0u, loops.neighborCount(1));
+        // A self-neighbour stays one while any hyperedge holds it.
+        MultiHypergraph loops(2);
+        loops.addEdge(1, 1);
+        loops.addEdge(std::vector<vertex_t>{1, 2, 2});
+        touch(loops);
+        loops.removeEdge(1);
+        EXPECT_EQ((std::vector<vertex_t>{1, 2}), values(loops.neighbors(1)));
+        loops.removeEdge(2);
+        EXPECT_EQ(0u, loops.neighborCount(1));
+        EXPECT_TRUE(loops.checkInvariants());
+    }
 }
 
 TEST(MultiHypergraphTest, CopiesAreIndependent) {

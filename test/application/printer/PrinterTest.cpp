@@ -152,6 +152,36 @@ TEST_F(PrinterTest, Models) {
     app.setCudd(nullptr);
 }
 
+// 10^5 outermost variables: the walk neither recurses per variable nor copies
+// its lists per level.
+TEST(PrinterModels, ManyOutermostVariables) {
+    const quarn::vertex_t n = 100000;
+    Application app("tdqsat");
+    printer::Quiet quiet(app, true);
+    auto hypergraph = std::make_shared<InputHypergraph>();
+    std::vector<int> ordering(n + 1, 0);
+    std::vector<Variable> variables;
+    for (quarn::vertex_t v = 1; v <= n; ++v) {
+        hypergraph->insertVertex(std::to_string(v));
+        hypergraph->setVertexLabel("level", v, new quarn::Label<int>(1));
+        ordering[v] = static_cast<int>(n - v); // reversed
+        variables.emplace_back(ordering[v], "a", 0, std::vector<unsigned int>{v});
+    }
+    app.setInputHypergraph(hypergraph);
+    app.setVertexOrdering(ordering);
+    Cudd manager(n);
+    app.setCudd(&manager);
+    {
+        CoutCapture out;
+        quiet.models(manager.bddOne(), variables);
+        // Vertex 1 is the last variable in the BDD order.
+        quiet.models(manager.bddVar(static_cast<int>(n) - 1), variables);
+        quiet.models(!manager.bddVar(0), variables);
+        EXPECT_EQ("\n+1 \n-100000 \n", out.text());
+    }
+    app.setCudd(nullptr);
+}
+
 TEST_F(PrinterTest, ProgressLines) {
     printer::Progress progress(app, false);
     Computation computation(0, LEAF);
