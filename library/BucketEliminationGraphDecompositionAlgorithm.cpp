@@ -12,9 +12,8 @@
 #include <utility>
 
 #include "GraphDecompositionFactory.hpp"
+#include "NodeLabeling.hpp"
 #include "Hyperedge.hpp"
-#include "ILabelCollection.hpp"
-#include "ILabelingCollection.hpp"
 #include "IOrderingAlgorithm.hpp"
 #include "OrderingAlgorithmFactory.hpp"
 
@@ -147,14 +146,6 @@ bool contains(Span set, Span subset) {
         ++from;
     }
     return true;
-}
-
-template <typename Decomposition>
-void labelNode(Decomposition &decomposition, vertex_t node, const ILabelingFunction &function) {
-    std::unique_ptr<ILabelCollection> labels(decomposition.labelings().exportVertexLabelCollection(node));
-    ILabel *label = function.computeLabel(decomposition.bagContentVector(node), *labels);
-    labels.reset();
-    decomposition.setVertexLabel(function.name(), node, label);
 }
 
 // The working data of one decomposition, indexed by vertex id.
@@ -775,7 +766,7 @@ IGraphDecomposition *BucketEliminationGraphDecompositionAlgorithm::computeDecomp
         for (const ILabelingFunction *function : functions) {
             ConstCollection<vertex_t> nodes = decomposition->vertices();
             for (vertex_t node : nodes) {
-                labelNode(*decomposition, node, *function);
+                applyLabelingFunction(*decomposition, node, *function);
             }
         }
     }
