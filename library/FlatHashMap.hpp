@@ -1,6 +1,7 @@
 #ifndef QUARN_FLATHASHMAP_HPP
 #define QUARN_FLATHASHMAP_HPP
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -124,6 +125,7 @@ private:
     // order (and is visited in order), while ids that differ only in high bits
     // still part.
     static std::size_t slotOf(std::size_t hash, unsigned bits) {
+        assert(bits > 0); // only asked once the array exists
         std::uint64_t folded = static_cast<std::uint64_t>(hash);
         for (unsigned shift = bits; shift < 64; shift += bits) {
             folded ^= static_cast<std::uint64_t>(hash) >> shift;

@@ -139,6 +139,14 @@ TEST(LabelTest, CloneCopiesTheValue) {
     EXPECT_EQ(printed(induced), printed(*inducedCopy));
 }
 
+TEST(LabelTest, MovedInValueIsTakenOver) {
+    std::vector<vertex_t> bag{5, 6, 7};
+    const vertex_t *storage = bag.data();
+    Label<std::vector<vertex_t>> label(std::move(bag));
+    EXPECT_EQ(storage, label.value().data());
+    EXPECT_EQ((std::vector<vertex_t>{5, 6, 7}), label.value());
+}
+
 TEST(LabelTest, BitVectorStreamOperator) {
     std::ostringstream out;
     out << std::vector<bool>{false, false, true} << "|" << std::vector<bool>();
