@@ -8,7 +8,7 @@
 // an empty clause, a failed intermediate check).
 class AbortException : public std::runtime_error {
 public:
-    AbortException(const char* message, RESULT result) : std::runtime_error(message), result(result) {}
+    AbortException(const char *message, RESULT result) : std::runtime_error(message), result(result) {}
 
     RESULT result;
 };

@@ -1,7 +1,7 @@
 #include "Application.hpp"
 
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -10,12 +10,12 @@
 #include "Computation.hpp"
 #include "Decomposer.hpp"
 #include "HGInputParser.hpp"
+#include "ITreeDecomposition.hpp"
 #include "NamedMultiHypergraph.hpp"
 #include "Ordering.hpp"
 #include "Printer.hpp"
 #include "Solver.hpp"
 #include "SolverFactory.hpp"
-#include "ITreeDecomposition.hpp"
 #include "Variable.hpp"
 #include "bdd/Cudd.hpp"
 #include "decomposer/Dummy.hpp"
@@ -50,7 +50,7 @@ class StageClock {
 public:
     StageClock() : start_(std::clock()) {}
 
-    void report(const char* label) const {
+    void report(const char *label) const {
         const double seconds = (std::clock() - start_) / 1000000.0;
         std::cout << std::fixed << label << seconds << std::endl;
     }
@@ -60,7 +60,7 @@ private:
 };
 
 // Reads a decimal int from the start of the text, as stream extraction does.
-int parseSeed(const std::string& text) {
+int parseSeed(const std::string &text) {
     std::istringstream in(text);
     int seed = 0;
     if (!(in >> seed))
@@ -81,7 +81,7 @@ int exitCode(RESULT result) {
 
 } // namespace
 
-Application::Application(const std::string& programName)
+Application::Application(const std::string &programName)
     : programName_(programName),
       inputParserChoice_("i", "input-format", "Specify the hypergraph input format"),
       decomposerChoice_("d", "decomposer", "Use decomposition method <decomposer>"),
@@ -106,33 +106,31 @@ void Application::setQuantifierSequence(std::vector<NTYPE> sequence) {
     quantifierSequence_ = std::move(sequence);
 }
 
-void Application::setVertexOrdering(std::vector<int> ordering) {
-    vertexOrdering_ = std::move(ordering);
-}
+void Application::setVertexOrdering(std::vector<int> ordering) { vertexOrdering_ = std::move(ordering); }
 
 void Application::setDecomposition(std::shared_ptr<quarn::ITreeDecomposition> decomposition) {
     decomposition_ = std::move(decomposition);
 }
 
-std::vector<options::Option*> Application::getGeneralFlags() {
+std::vector<options::Option *> Application::getGeneralFlags() {
     return {&printHypergraphOption_, &printDecompositionOption_, &printOrderingOption_,
             &onlyParseOption_,       &onlyDecomposeOption_,      &enumerateOption_};
 }
 
 void Application::usage() const {
-    std::cerr << "Version " << VERSION_MAJOR << "." << VERSION_MINOR << " (Built on " << __DATE__
-              << " at " << __TIME__ << ")" << std::endl;
+    std::cerr << "Version " << VERSION_MAJOR << "." << VERSION_MINOR << " (Built on " << __DATE__ << " at "
+              << __TIME__ << ")" << std::endl;
     std::cerr << "Usage: " << programName_ << " [options] < instance" << std::endl;
     optionHandler_.printHelp();
 }
 
-int Application::run(int argc, const char* const* argv) {
+int Application::run(int argc, const char *const *argv) {
     options::Option helpOption("h", "Print usage information and exit");
     optionHandler_.addOption(helpOption, options::OptionHandler::GENERAL_SECTION);
     options::HelpObserver helpObserver(*this, helpOption);
     optionHandler_.registerObserver(helpObserver);
 
-    for (options::Option* flag : {&onlyParseOption_, &onlyDecomposeOption_, &printHypergraphOption_,
+    for (options::Option *flag : {&onlyParseOption_, &onlyDecomposeOption_, &printHypergraphOption_,
                                   &printDecompositionOption_, &printOrderingOption_, &enumerateOption_})
         optionHandler_.addOption(*flag, options::OptionHandler::GENERAL_SECTION);
     options::SingleValueOption seedOption("seed", "n", "Initialize random number generator with seed <n>");
@@ -197,7 +195,7 @@ int Application::run(int argc, const char* const* argv) {
         if (onlyDecomposeOption_.used)
             return 10;
         result = solve();
-    } catch (const AbortException& e) {
+    } catch (const AbortException &e) {
         result = e.result;
         std::cout << "Notice: " << e.what() << std::endl;
     }
@@ -220,7 +218,7 @@ RESULT Application::solve() {
     }
 
     struct ManagerGuard {
-        Application& app;
+        Application &app;
         std::unique_ptr<Cudd> manager;
         ~ManagerGuard() { app.cudd_ = nullptr; }
     } guard{*this, std::make_unique<Cudd>(inputHypergraph_->vertexCount(), 0, 256, 262144, 0)};

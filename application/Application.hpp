@@ -29,48 +29,48 @@ public:
 
     static const std::string MODULE_SECTION;
 
-    explicit Application(const std::string& programName);
-    Application(const Application&) = delete;
-    Application& operator=(const Application&) = delete;
+    explicit Application(const std::string &programName);
+    Application(const Application &) = delete;
+    Application &operator=(const Application &) = delete;
     ~Application();
 
     // argv holds the arguments after the program name; returns the exit code.
-    int run(int argc, const char* const* argv);
+    int run(int argc, const char *const *argv);
     void usage() const;
 
     std::shared_ptr<InputHypergraph> getInputHypergraph() const { return inputHypergraph_; }
     void setInputHypergraph(std::shared_ptr<InputHypergraph> hypergraph);
-    const std::vector<NTYPE>& getQuantifierSequence() const { return quantifierSequence_; }
+    const std::vector<NTYPE> &getQuantifierSequence() const { return quantifierSequence_; }
     void setQuantifierSequence(std::vector<NTYPE> sequence);
     unsigned int getVariableCountAtFirstLevel() const { return variableCountAtFirstLevel_; }
     void setVariableCountAtFirstLevel(unsigned int count) { variableCountAtFirstLevel_ = count; }
-    const std::vector<int>& getVertexOrdering() const { return vertexOrdering_; }
+    const std::vector<int> &getVertexOrdering() const { return vertexOrdering_; }
     void setVertexOrdering(std::vector<int> ordering);
     std::shared_ptr<quarn::ITreeDecomposition> getDecomposition() const { return decomposition_; }
     void setDecomposition(std::shared_ptr<quarn::ITreeDecomposition> decomposition);
 
-    options::OptionHandler& getOptionHandler() { return optionHandler_; }
-    options::Choice& getHGInputParserChoice() { return inputParserChoice_; }
-    options::Choice& getDecomposerChoice() { return decomposerChoice_; }
-    options::Choice& getOrderingChoice() { return orderingChoice_; }
-    options::Choice& getSolverChoice() { return solverChoice_; }
-    options::Choice& getPrinterChoice() { return printerChoice_; }
+    options::OptionHandler &getOptionHandler() { return optionHandler_; }
+    options::Choice &getHGInputParserChoice() { return inputParserChoice_; }
+    options::Choice &getDecomposerChoice() { return decomposerChoice_; }
+    options::Choice &getOrderingChoice() { return orderingChoice_; }
+    options::Choice &getSolverChoice() { return solverChoice_; }
+    options::Choice &getPrinterChoice() { return printerChoice_; }
 
-    void setHGInputParser(HGInputParser& parser) { inputParser_ = &parser; }
-    void setDecomposer(Decomposer& decomposer) { decomposer_ = &decomposer; }
-    void setOrdering(Ordering& ordering) { ordering_ = &ordering; }
-    void setSolverFactory(SolverFactory& factory) { solverFactory_ = &factory; }
-    void setPrinter(Printer& printer) { printer_ = &printer; }
+    void setHGInputParser(HGInputParser &parser) { inputParser_ = &parser; }
+    void setDecomposer(Decomposer &decomposer) { decomposer_ = &decomposer; }
+    void setOrdering(Ordering &ordering) { ordering_ = &ordering; }
+    void setSolverFactory(SolverFactory &factory) { solverFactory_ = &factory; }
+    void setPrinter(Printer &printer) { printer_ = &printer; }
 
-    HGInputParser* getHGInputParser() const { return inputParser_; }
-    Decomposer* getDecomposer() const { return decomposer_; }
-    Ordering* getOrdering() const { return ordering_; }
-    SolverFactory* getSolverFactory() const { return solverFactory_; }
-    Printer* getPrinter() const { return printer_; }
+    HGInputParser *getHGInputParser() const { return inputParser_; }
+    Decomposer *getDecomposer() const { return decomposer_; }
+    Ordering *getOrdering() const { return ordering_; }
+    SolverFactory *getSolverFactory() const { return solverFactory_; }
+    Printer *getPrinter() const { return printer_; }
 
     // The six general flags in the order print-hypergraph, print-decomposition,
     // print-ordering, only-parse-instance, only-decompose, enumerate.
-    std::vector<options::Option*> getGeneralFlags();
+    std::vector<options::Option *> getGeneralFlags();
 
     bool printInputHypergraph() const { return printHypergraphOption_.used; }
     bool printDecomposition() const { return printDecompositionOption_.used; }
@@ -79,8 +79,8 @@ public:
 
     // Not owned by the Application: the run creates and deletes it. Null
     // outside the solving part of a run.
-    Cudd* getCudd() const { return cudd_; }
-    void setCudd(Cudd* cudd) { cudd_ = cudd; }
+    Cudd *getCudd() const { return cudd_; }
+    void setCudd(Cudd *cudd) { cudd_ = cudd; }
 
 private:
     RESULT solve();
@@ -107,11 +107,11 @@ private:
     options::Option onlyDecomposeOption_;
     options::Option enumerateOption_;
 
-    HGInputParser* inputParser_ = nullptr;
-    Decomposer* decomposer_ = nullptr;
-    Ordering* ordering_ = nullptr;
-    SolverFactory* solverFactory_ = nullptr;
-    Printer* printer_ = nullptr;
+    HGInputParser *inputParser_ = nullptr;
+    Decomposer *decomposer_ = nullptr;
+    Ordering *ordering_ = nullptr;
+    SolverFactory *solverFactory_ = nullptr;
+    Printer *printer_ = nullptr;
 
-    Cudd* cudd_ = nullptr;
+    Cudd *cudd_ = nullptr;
 };

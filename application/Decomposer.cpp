@@ -2,8 +2,8 @@
 
 #include "Application.hpp"
 
-Decomposer::Decomposer(Application& application, const std::string& name,
-                       const std::string& description, bool isDefault)
+Decomposer::Decomposer(Application &application, const std::string &name, const std::string &description,
+                       bool isDefault)
     : Module(application, application.getDecomposerChoice(), name, description, isDefault) {}
 
 void Decomposer::select() {

@@ -2,8 +2,8 @@
 
 #include "Application.hpp"
 
-HGInputParser::HGInputParser(Application& application, const std::string& name,
-                             const std::string& description, bool isDefault)
+HGInputParser::HGInputParser(Application &application, const std::string &name,
+                             const std::string &description, bool isDefault)
     : Module(application, application.getHGInputParserChoice(), name, description, isDefault) {}
 
 void HGInputParser::select() {

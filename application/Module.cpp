@@ -2,8 +2,8 @@
 
 #include "Application.hpp"
 
-Module::Module(Application& application, options::Choice& choice, const std::string& name,
-               const std::string& description, bool isDefault)
+Module::Module(Application &application, options::Choice &choice, const std::string &name,
+               const std::string &description, bool isDefault)
     : app_(application), choice_(choice), name_(name) {
     choice_.addChoice(name, description, isDefault);
     app_.getOptionHandler().registerObserver(*this);

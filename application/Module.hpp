@@ -13,21 +13,21 @@ class Application;
 // The description lives in the choice's permitted value.
 class Module : public options::Observer {
 public:
-    Module(Application& application, options::Choice& choice, const std::string& name,
-           const std::string& description, bool isDefault);
+    Module(Application &application, options::Choice &choice, const std::string &name,
+           const std::string &description, bool isDefault);
     ~Module() override;
 
     void notify() override;
     virtual void select();
 
-    const std::string& getName() const { return name_; }
+    const std::string &getName() const { return name_; }
     bool isSelected() const { return selected_; }
     // Options of the module depend on this, so they are refused while another module is selected.
-    const options::Condition& getSelectedCondition() const { return selected_; }
+    const options::Condition &getSelectedCondition() const { return selected_; }
 
 protected:
-    Application& app_;
-    options::Choice& choice_;
+    Application &app_;
+    options::Choice &choice_;
     std::string name_;
     options::Condition selected_ = false;
 };

@@ -6,30 +6,30 @@
 
 #include "Application.hpp"
 #include "Computation.hpp"
+#include "ITreeDecomposition.hpp"
 #include "Label.hpp"
 #include "NamedMultiHypergraph.hpp"
-#include "ITreeDecomposition.hpp"
 #include "Variable.hpp"
 #include "bdd/Cudd.hpp"
 
 namespace {
 
-int levelOf(const Application::InputHypergraph& hypergraph, quarn::vertex_t vertex) {
-    return dynamic_cast<const quarn::Label<int>&>(hypergraph.vertexLabel("level", vertex)).value();
+int levelOf(const Application::InputHypergraph &hypergraph, quarn::vertex_t vertex) {
+    return dynamic_cast<const quarn::Label<int> &>(hypergraph.vertexLabel("level", vertex)).value();
 }
 
 } // namespace
 
-Printer::NodeStackElement::NodeStackElement(
-    Printer& printer, const std::shared_ptr<quarn::ITreeDecomposition>& decomposition)
+Printer::NodeStackElement::NodeStackElement(Printer &printer,
+                                            const std::shared_ptr<quarn::ITreeDecomposition> &decomposition)
     : printer_(printer) {
     printer_.enterNode(decomposition);
 }
 
 Printer::NodeStackElement::~NodeStackElement() { printer_.leaveNode(); }
 
-Printer::Printer(Application& application, const std::string& name,
-                 const std::string& description, bool isDefault)
+Printer::Printer(Application &application, const std::string &name, const std::string &description,
+                 bool isDefault)
     : Module(application, application.getPrinterChoice(), name, description, isDefault) {}
 
 Printer::~Printer() = default;
@@ -40,7 +40,7 @@ void Printer::select() {
 }
 
 void Printer::inputHypergraph(
-    const std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>>& hypergraph) {
+    const std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> &hypergraph) {
     if (!app_.printInputHypergraph())
         return;
     const auto labelled = app_.getInputHypergraph();
@@ -49,7 +49,7 @@ void Printer::inputHypergraph(
         std::cout << " " << vertex << ": " << hypergraph->vertexName(vertex) << "\tlevel "
                   << levelOf(*labelled, vertex) << std::endl;
     std::cout << "#edges: " << hypergraph->edgeCount() << std::endl;
-    for (const quarn::Hyperedge& edge : hypergraph->hyperedges()) {
+    for (const quarn::Hyperedge &edge : hypergraph->hyperedges()) {
         std::cout << " " << edge.id() << ": ";
         for (quarn::vertex_t vertex : edge.elements())
             std::cout << hypergraph->vertexName(vertex) << " ";
@@ -57,21 +57,20 @@ void Printer::inputHypergraph(
     }
 }
 
-void Printer::decomposerResult(const std::shared_ptr<quarn::ITreeDecomposition>& decomposition) {
+void Printer::decomposerResult(const std::shared_ptr<quarn::ITreeDecomposition> &decomposition) {
     if (app_.printDecomposition())
         std::cout << "Width: " << decomposition->maximumBagSize() << std::endl;
 }
 
-void Printer::vertexOrdering(const std::vector<int>& ordering) {
+void Printer::vertexOrdering(const std::vector<int> &ordering) {
     if (!app_.printVertexOrdering())
         return;
     const auto hypergraph = app_.getInputHypergraph();
     std::vector<quarn::vertex_t> vertices;
     for (quarn::vertex_t vertex : hypergraph->vertices())
         vertices.push_back(vertex);
-    std::sort(vertices.begin(), vertices.end(), [&ordering](quarn::vertex_t a, quarn::vertex_t b) {
-        return ordering.at(a) < ordering.at(b);
-    });
+    std::sort(vertices.begin(), vertices.end(),
+              [&ordering](quarn::vertex_t a, quarn::vertex_t b) { return ordering.at(a) < ordering.at(b); });
     std::cout << "[ ";
     for (quarn::vertex_t vertex : vertices)
         std::cout << hypergraph->vertexName(vertex) << " ";
@@ -80,13 +79,13 @@ void Printer::vertexOrdering(const std::vector<int>& ordering) {
 
 void Printer::beforeComputation() {}
 
-void Printer::solverIntermediateEvent(unsigned int, const Computation&, const std::string&) {}
+void Printer::solverIntermediateEvent(unsigned int, const Computation &, const std::string &) {}
 
-void Printer::solverInvocationResult(unsigned int, const Computation&) {}
+void Printer::solverInvocationResult(unsigned int, const Computation &) {}
 
 void Printer::afterComputation() {}
 
-void Printer::resultComputation(const Computation& computation) {
+void Printer::resultComputation(const Computation &computation) {
     std::cout << "Computation: ";
     computation.printCompact(app_, 1, "");
 }
@@ -109,7 +108,7 @@ void Printer::result(RESULT result) {
 
 void Printer::models(BDD bdd, std::vector<Variable> variables) {
     const auto hypergraph = app_.getInputHypergraph();
-    const std::vector<int>& ordering = app_.getVertexOrdering();
+    const std::vector<int> &ordering = app_.getVertexOrdering();
     // (BDD position of the first vertex, index into variables) of the outermost ones
     std::vector<std::pair<int, std::size_t>> keys;
     for (std::size_t i = 0; i < variables.size(); ++i) {
@@ -118,26 +117,26 @@ void Printer::models(BDD bdd, std::vector<Variable> variables) {
             keys.emplace_back(ordering.at(first), i);
     }
     std::stable_sort(keys.begin(), keys.end(),
-                     [](const std::pair<int, std::size_t>& a, const std::pair<int, std::size_t>& b) {
+                     [](const std::pair<int, std::size_t> &a, const std::pair<int, std::size_t> &b) {
                          return a.first < b.first;
                      });
     std::vector<Variable> outermost;
     outermost.reserve(keys.size());
-    for (const auto& key : keys)
+    for (const auto &key : keys)
         outermost.push_back(std::move(variables[key.second]));
     modelsRec(bdd, outermost);
 }
 
 bool Printer::listensForSolverEvents() const { return false; }
 
-void Printer::solverEvent(const std::string&) {}
+void Printer::solverEvent(const std::string &) {}
 
-void Printer::enterNode(const std::shared_ptr<quarn::ITreeDecomposition>&) {}
+void Printer::enterNode(const std::shared_ptr<quarn::ITreeDecomposition> &) {}
 
 void Printer::leaveNode() {}
 
 Printer::NodeStackElement
-Printer::visitNode(const std::shared_ptr<quarn::ITreeDecomposition>& decomposition) {
+Printer::visitNode(const std::shared_ptr<quarn::ITreeDecomposition> &decomposition) {
     return NodeStackElement(*this, decomposition);
 }
 
@@ -145,7 +144,7 @@ Printer::visitNode(const std::shared_ptr<quarn::ITreeDecomposition>& decompositi
 // recursion depth nor copies of the lists grow with the number of outermost
 // variables. Each frame remembers how long the literal list was when it was
 // pushed and the literal it adds; the positive cofactor is popped first.
-void Printer::modelsRec(const BDD& f, const std::vector<Variable>& variables) {
+void Printer::modelsRec(const BDD &f, const std::vector<Variable> &variables) {
     struct Frame {
         BDD f;
         std::size_t next;     // index of the next variable to branch on
@@ -155,10 +154,10 @@ void Printer::modelsRec(const BDD& f, const std::vector<Variable>& variables) {
     std::vector<std::string> names;
     names.reserve(variables.size());
     const auto hypergraph = app_.getInputHypergraph();
-    for (const Variable& variable : variables)
+    for (const Variable &variable : variables)
         names.push_back(hypergraph->vertexName(variable.getVertices().at(0)));
 
-    Cudd& manager = *app_.getCudd();
+    Cudd &manager = *app_.getCudd();
     const BDD zero = manager.bddZero();
     std::vector<std::string> literals;
     std::vector<Frame> stack;
@@ -172,12 +171,12 @@ void Printer::modelsRec(const BDD& f, const std::vector<Variable>& variables) {
         if (!frame.literal.empty())
             literals.push_back(std::move(frame.literal));
         if (frame.next == variables.size()) {
-            for (const std::string& literal : literals)
+            for (const std::string &literal : literals)
                 std::cout << literal << " ";
             std::cout << std::endl;
             continue;
         }
-        const std::string& name = names[frame.next];
+        const std::string &name = names[frame.next];
         const int index = variables[frame.next].getId();
         // Reordering is off, so index order is level order: a variable above
         // the top variable of f cannot occur in f. This spares a restrict,

@@ -24,44 +24,42 @@ public:
     // Calls enterNode on construction and leaveNode on destruction.
     class NodeStackElement {
     public:
-        NodeStackElement(Printer& printer,
-                         const std::shared_ptr<quarn::ITreeDecomposition>& decomposition);
+        NodeStackElement(Printer &printer, const std::shared_ptr<quarn::ITreeDecomposition> &decomposition);
         ~NodeStackElement();
-        NodeStackElement(const NodeStackElement&) = delete;
-        NodeStackElement& operator=(const NodeStackElement&) = delete;
+        NodeStackElement(const NodeStackElement &) = delete;
+        NodeStackElement &operator=(const NodeStackElement &) = delete;
 
     private:
-        Printer& printer_;
+        Printer &printer_;
     };
 
-    Printer(Application& application, const std::string& name, const std::string& description,
+    Printer(Application &application, const std::string &name, const std::string &description,
             bool isDefault);
     ~Printer() override = 0;
 
     void select() override;
 
     virtual void
-    inputHypergraph(const std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>>&
-                        hypergraph);
-    virtual void decomposerResult(const std::shared_ptr<quarn::ITreeDecomposition>& decomposition);
-    virtual void vertexOrdering(const std::vector<int>& ordering);
+    inputHypergraph(const std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> &hypergraph);
+    virtual void decomposerResult(const std::shared_ptr<quarn::ITreeDecomposition> &decomposition);
+    virtual void vertexOrdering(const std::vector<int> &ordering);
     virtual void beforeComputation();
-    virtual void solverIntermediateEvent(unsigned int node, const Computation& computation,
-                                         const std::string& text);
-    virtual void solverInvocationResult(unsigned int node, const Computation& computation);
+    virtual void solverIntermediateEvent(unsigned int node, const Computation &computation,
+                                         const std::string &text);
+    virtual void solverInvocationResult(unsigned int node, const Computation &computation);
     virtual void afterComputation();
-    virtual void resultComputation(const Computation& computation);
+    virtual void resultComputation(const Computation &computation);
     virtual void result(RESULT result);
     virtual void models(BDD bdd, std::vector<Variable> variables);
     virtual bool listensForSolverEvents() const;
-    virtual void solverEvent(const std::string& event);
-    virtual void enterNode(const std::shared_ptr<quarn::ITreeDecomposition>& decomposition);
+    virtual void solverEvent(const std::string &event);
+    virtual void enterNode(const std::shared_ptr<quarn::ITreeDecomposition> &decomposition);
     virtual void leaveNode();
 
-    NodeStackElement visitNode(const std::shared_ptr<quarn::ITreeDecomposition>& decomposition);
+    NodeStackElement visitNode(const std::shared_ptr<quarn::ITreeDecomposition> &decomposition);
 
 protected:
     // Writes one line per cube of a disjoint cover of the satisfying
     // assignments of f over the given variables, positive branch first.
-    void modelsRec(const BDD& f, const std::vector<Variable>& variables);
+    void modelsRec(const BDD &f, const std::vector<Variable> &variables);
 };

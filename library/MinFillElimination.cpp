@@ -49,23 +49,12 @@ void replaceSorted(std::vector<vertex_t> &list, vertex_t from, vertex_t to) {
 
 } // namespace
 
-MinFillElimination::MinFillElimination(EliminationGraph &graph) : graph_(graph), poolFill_(UNSET) {
+MinFillElimination::MinFillElimination(EliminationGraph &graph, std::size_t bitSetLimit)
+    : graph_(graph), bitSetLimit_(bitSetLimit), poolFill_(UNSET) {
     const std::size_t size = static_cast<std::size_t>(graph.largestId()) + 1;
-    fill_.assign(size, 0);
-    marks_.assign(size, 0);
-    gainedAt_.resize(size);
-    outerAt_.resize(size);
-    sharedAt_.resize(size);
-    key_.resize(size);
-    class_.assign(size, nullptr);
-    position_.assign(size, 0);
-    isRemaining_.assign(size, 0);
-    stamp_.assign(size, 0);
-    touchedIn_.assign(size, 0);
+    state_.resize(size);
     inEliminated_.assign(size, 0);
-    place_.assign(size, 0);
-    gainedBitsAt_.assign(size, 0);
-    sharedBitsAt_.assign(size, 0);
+    inW_.assign(size, 0);
     affected_.reserve(graph.vertexCount());
 }
 
@@ -82,52 +71,52 @@ std::size_t MinFillElimination::initialFill(vertex_t v) {
 }
 
 bool MinFillElimination::inSnapshot(vertex_t v) const {
-    return snapshotOpen_ && isRemaining_[v] != 0 && std::get<0>(key_[v]) == snapshotFill_ &&
-           std::get<1>(key_[v]) == 0;
+    return snapshotOpen_ && state_[v].isRemaining != 0 && std::get<0>(state_[v].key) == snapshotFill_ &&
+           std::get<1>(state_[v].key) == 0;
 }
 
 MinFillElimination::Key MinFillElimination::keyOf(vertex_t v) const {
     const std::size_t degree = graph_.degree(v);
     const std::uint32_t rank = graph_.rank(v);
     if (!snapshotOpen_) {
-        return Key(fill_[v], 0, degree, rank);
+        return Key(state_[v].fill, 0, degree, rank);
     }
     if (inSnapshot(v)) {
         return Key(snapshotFill_, 0, degree, rank);
     }
-    return Key(fill_[v], fill_[v] == snapshotFill_ ? 1 : 0, degree, rank);
+    return Key(state_[v].fill, state_[v].fill == snapshotFill_ ? 1 : 0, degree, rank);
 }
 
 void MinFillElimination::refresh(vertex_t v) {
-    if (isRemaining_[v] == 0) {
+    if (state_[v].isRemaining == 0) {
         return;
     }
     const Key key = keyOf(v);
-    if (key != key_[v]) {
-        if (std::get<0>(key) == std::get<0>(key_[v]) && std::get<1>(key) == std::get<1>(key_[v])) {
+    if (key != state_[v].key) {
+        if (std::get<0>(key) == std::get<0>(state_[v].key) && std::get<1>(key) == std::get<1>(state_[v].key)) {
             // Same class, new degree.
-            FillClass &same = *class_[v];
+            FillClass &same = *state_[v].cls;
             if (same.tree) {
-                same.tree->erase(packed(std::get<2>(key_[v]), std::get<3>(key_[v])));
+                same.tree->erase(packed(std::get<2>(state_[v].key), std::get<3>(state_[v].key)));
                 same.tree->insert(packed(std::get<2>(key), std::get<3>(key)));
             }
-            key_[v] = key;
+            state_[v].key = key;
         } else {
             unfile(v);
             file(v, key);
         }
     }
-    if (stamp_[v] != 0) {
+    if (state_[v].stamp != 0) {
         const std::size_t degree = graph_.degree(v);
-        const auto it = late_.find(LateKey(lateDegree_[v], ~stamp_[v]));
-        if (lateDegree_[v] != degree) {
+        const auto it = late_.find(LateKey(state_[v].lateDegree, ~state_[v].stamp));
+        if (state_[v].lateDegree != degree) {
             late_.erase(it);
-            late_.insert({LateKey(degree, ~stamp_[v]), v});
-            lateDegree_[v] = degree;
+            late_.insert({LateKey(degree, ~state_[v].stamp), v});
+            state_[v].lateDegree = degree;
         }
     }
-    if (snapshotOpen_ && touchedIn_[v] != snapshotNumber_) {
-        touchedIn_[v] = snapshotNumber_;
+    if (snapshotOpen_ && state_[v].touchedIn != snapshotNumber_) {
+        state_[v].touchedIn = snapshotNumber_;
         touched_.push_back(v);
     }
 }
@@ -145,7 +134,7 @@ void MinFillElimination::closeSnapshot() {
 
 void MinFillElimination::clearPool() {
     for (const auto &entry : late_) {
-        stamp_[entry.second] = 0;
+        state_[entry.second].stamp = 0;
     }
     late_.clear();
     closeSnapshot();
@@ -156,18 +145,18 @@ void MinFillElimination::offer(vertex_t v, std::size_t value) {
         clearPool();
         poolFill_ = value;
     }
-    if (value <= poolFill_ && stamp_[v] == 0 && !inSnapshot(v)) {
-        stamp_[v] = nextStamp_++;
-        lateDegree_[v] = graph_.degree(v);
-        late_.insert({LateKey(lateDegree_[v], ~stamp_[v]), v});
+    if (value <= poolFill_ && state_[v].stamp == 0 && !inSnapshot(v)) {
+        state_[v].stamp = nextStamp_++;
+        state_[v].lateDegree = graph_.degree(v);
+        late_.insert({LateKey(state_[v].lateDegree, ~state_[v].stamp), v});
     }
 }
 
 void MinFillElimination::file(vertex_t v, const Key &key) {
     FillClass &target = classes_[ClassKey(std::get<0>(key), std::get<1>(key))];
-    key_[v] = key;
-    class_[v] = &target;
-    position_[v] = target.members.size();
+    state_[v].key = key;
+    state_[v].cls = &target;
+    state_[v].position = target.members.size();
     target.members.push_back(v);
     if (target.tree) {
         target.tree->insert(packed(std::get<2>(key), std::get<3>(key)));
@@ -175,16 +164,16 @@ void MinFillElimination::file(vertex_t v, const Key &key) {
 }
 
 void MinFillElimination::unfile(vertex_t v) {
-    FillClass &source = *class_[v];
-    const Key &key = key_[v];
+    FillClass &source = *state_[v].cls;
+    const Key &key = state_[v].key;
     if (source.tree) {
         source.tree->erase(packed(std::get<2>(key), std::get<3>(key)));
     }
     const vertex_t last = source.members.back();
-    source.members[position_[v]] = last;
-    position_[last] = position_[v];
+    source.members[state_[v].position] = last;
+    state_[last].position = state_[v].position;
     source.members.pop_back();
-    class_[v] = nullptr;
+    state_[v].cls = nullptr;
     if (source.members.empty()) {
         classes_.erase(ClassKey(std::get<0>(key), std::get<1>(key)));
     }
@@ -227,53 +216,51 @@ vertex_t MinFillElimination::choose() {
     return graph_.byRank()[static_cast<std::uint32_t>(key)];
 }
 
+namespace {
+
+// Appends the entries of [first, last) that pass, without branching on them.
+template <typename Keep>
+void appendIf(std::vector<vertex_t> &arena, const std::vector<vertex_t> &from, Keep keep) {
+    const std::size_t at = arena.size();
+    arena.resize(at + from.size());
+    vertex_t *out = arena.data() + at;
+    std::size_t kept = 0;
+    for (vertex_t v : from) {
+        out[kept] = v;
+        kept += keep(v) ? 1 : 0;
+    }
+    arena.resize(at + kept);
+}
+
+} // namespace
+
+// Splits N[s] and N[w] by the marks of N[s] (and of N[w] for a neighbour)
+// rather than by a merge: the lists are short and a merge mispredicts.
 void MinFillElimination::decompose(vertex_t s, vertex_t w) {
     const std::vector<vertex_t> &second = graph_.neighborhood(w);
-    sharedAt_[w].begin = static_cast<std::uint32_t>(sharedArena_.size());
+    const unsigned char *inS = inEliminated_.data();
+    state_[w].shared.begin = static_cast<std::uint32_t>(sharedArena_.size());
+    appendIf(sharedArena_, second, [inS, s](vertex_t v) { return (inS[v] != 0) & (v != s); });
+    state_[w].shared.end = static_cast<std::uint32_t>(sharedArena_.size());
+    state_[w].sharedBits = bitsOf(of(sharedArena_, state_[w].shared));
     if (inEliminated_[w] == 0) {
         // Beyond the neighbours only the common part is ever read.
-        for (vertex_t v : second) {
-            if (inEliminated_[v] != 0 && v != s)
-                sharedArena_.push_back(v);
-        }
-        sharedAt_[w].end = static_cast<std::uint32_t>(sharedArena_.size());
-        gainedAt_[w] = Span();
-        outerAt_[w] = Span();
-        sharedBitsAt_[w] = bitsOf(of(sharedArena_, sharedAt_[w]));
+        state_[w].gained = Span();
+        state_[w].outer = Span();
         return;
     }
-    const std::vector<vertex_t> &first = graph_.neighborhood(s);
-    gainedAt_[w].begin = static_cast<std::uint32_t>(gainedArena_.size());
-    outerAt_[w].begin = static_cast<std::uint32_t>(outerArena_.size());
-    auto a = first.begin();
-    auto b = second.begin();
-    while (a != first.end() && b != second.end()) {
-        if (*a < *b) {
-            if (*a != s)
-                gainedArena_.push_back(*a);
-            ++a;
-        } else if (*b < *a) {
-            if (*b != s)
-                outerArena_.push_back(*b);
-            ++b;
-        } else {
-            if (*a != s)
-                sharedArena_.push_back(*a);
-            ++a;
-            ++b;
-        }
-    }
-    for (; a != first.end(); ++a)
-        if (*a != s)
-            gainedArena_.push_back(*a);
-    for (; b != second.end(); ++b)
-        if (*b != s)
-            outerArena_.push_back(*b);
-    gainedAt_[w].end = static_cast<std::uint32_t>(gainedArena_.size());
-    outerAt_[w].end = static_cast<std::uint32_t>(outerArena_.size());
-    sharedAt_[w].end = static_cast<std::uint32_t>(sharedArena_.size());
-    sharedBitsAt_[w] = bitsOf(of(sharedArena_, sharedAt_[w]));
-    gainedBitsAt_[w] = bitsOf(of(gainedArena_, gainedAt_[w]));
+    state_[w].outer.begin = static_cast<std::uint32_t>(outerArena_.size());
+    appendIf(outerArena_, second, [inS](vertex_t v) { return inS[v] == 0; });
+    state_[w].outer.end = static_cast<std::uint32_t>(outerArena_.size());
+    for (vertex_t v : second)
+        inW_[v] = 1;
+    const unsigned char *inW = inW_.data();
+    state_[w].gained.begin = static_cast<std::uint32_t>(gainedArena_.size());
+    appendIf(gainedArena_, graph_.neighborhood(s), [inW, s](vertex_t v) { return (inW[v] == 0) & (v != s); });
+    state_[w].gained.end = static_cast<std::uint32_t>(gainedArena_.size());
+    for (vertex_t v : second)
+        inW_[v] = 0;
+    state_[w].gainedBits = bitsOf(of(gainedArena_, state_[w].gained));
 }
 
 std::uint32_t MinFillElimination::bitsOf(const Range &members) {
@@ -283,7 +270,7 @@ std::uint32_t MinFillElimination::bitsOf(const Range &members) {
     const std::uint32_t at = static_cast<std::uint32_t>(bits_.size());
     bits_.resize(bits_.size() + words_, 0);
     for (vertex_t v : members) {
-        const std::uint32_t place = place_[v];
+        const std::uint32_t place = state_[v].place;
         bits_[at + place / 64] |= std::uint64_t(1) << (place % 64);
     }
     return at;
@@ -292,14 +279,14 @@ std::uint32_t MinFillElimination::bitsOf(const Range &members) {
 std::size_t MinFillElimination::madePairs(vertex_t c, const Range &common, std::size_t i,
                                           std::uint32_t commonBits) const {
     if (words_ == 0) {
-        const Range made = of(gainedArena_, gainedAt_[c]);
+        const Range made = of(gainedArena_, state_[c].gained);
         return commonCount(common.begin() + static_cast<std::ptrdiff_t>(i) + 1, common.end(), made.begin(),
                            made.end());
     }
     // The members of common after c are those at higher places.
-    const std::uint64_t *gained = bits_.data() + gainedBitsAt_[c];
+    const std::uint64_t *gained = bits_.data() + state_[c].gainedBits;
     const std::uint64_t *members = bits_.data() + commonBits;
-    const std::uint32_t place = place_[c];
+    const std::uint32_t place = state_[c].place;
     std::size_t word = place / 64;
     const unsigned shift = place % 64;
     const std::uint64_t above = shift == 63 ? 0 : ~std::uint64_t(0) << (shift + 1);
@@ -311,13 +298,13 @@ std::size_t MinFillElimination::madePairs(vertex_t c, const Range &common, std::
 }
 
 std::size_t MinFillElimination::gainedInCommon(vertex_t o, vertex_t y) const {
-    const Range gained = of(gainedArena_, gainedAt_[o]);
+    const Range gained = of(gainedArena_, state_[o].gained);
     if (words_ == 0) {
-        const Range common = of(sharedArena_, sharedAt_[y]);
+        const Range common = of(sharedArena_, state_[y].shared);
         return commonCount(gained.begin(), gained.end(), common.begin(), common.end());
     }
-    const std::uint64_t *a = bits_.data() + gainedBitsAt_[o];
-    const std::uint64_t *b = bits_.data() + sharedBitsAt_[y];
+    const std::uint64_t *a = bits_.data() + state_[o].gainedBits;
+    const std::uint64_t *b = bits_.data() + state_[y].sharedBits;
     std::size_t count = 0;
     for (std::size_t word = 0; word < words_; ++word) {
         count += static_cast<std::size_t>(__builtin_popcountll(a[word] & b[word]));
@@ -326,12 +313,11 @@ std::size_t MinFillElimination::gainedInCommon(vertex_t o, vertex_t y) const {
 }
 
 void MinFillElimination::run(std::vector<vertex_t> &target) {
-    lateDegree_.assign(fill_.size(), 0);
     for (vertex_t v : graph_.byRank()) {
-        fill_[v] = initialFill(v);
+        state_[v].fill = initialFill(v);
     }
     for (vertex_t v : graph_.byRank()) {
-        isRemaining_[v] = 1;
+        state_[v].isRemaining = 1;
         file(v, keyOf(v));
     }
     for (std::size_t remainingCount = graph_.vertexCount(); remainingCount > 0; --remainingCount) {
@@ -351,16 +337,16 @@ void MinFillElimination::run(std::vector<vertex_t> &target) {
             }
         }
         const vertex_t s = choose();
-        if (stamp_[s] != 0) {
-            late_.erase(LateKey(lateDegree_[s], ~stamp_[s]));
-            stamp_[s] = 0;
+        if (state_[s].stamp != 0) {
+            late_.erase(LateKey(state_[s].lateDegree, ~state_[s].stamp));
+            state_[s].stamp = 0;
         }
         unfile(s);
-        isRemaining_[s] = 0;
-        marks_[s] = 4;
+        state_[s].isRemaining = 0;
+        state_[s].marks = 4;
         affected_.clear();
         std::vector<vertex_t> &ns = graph_.neighborhood(s);
-        if (fill_[s] == 0) {
+        if (state_[s].fill == 0) {
             // The neighbours keep their stored values, now too high by the
             // pairs they formed with s.
             for (vertex_t o : ns) {
@@ -372,32 +358,32 @@ void MinFillElimination::run(std::vector<vertex_t> &target) {
             }
         } else {
             // Bit sets over the places in N[s] pay off while N[s] is small.
-            words_ = ns.size() <= 1024 ? (ns.size() + 63) / 64 : 0;
+            words_ = ns.size() <= bitSetLimit_ ? (ns.size() + 63) / 64 : 0;
             for (std::size_t place = 0; place < ns.size(); ++place) {
                 inEliminated_[ns[place]] = 1;
-                place_[ns[place]] = static_cast<std::uint32_t>(place);
+                state_[ns[place]].place = static_cast<std::uint32_t>(place);
             }
             for (vertex_t o : ns) {
                 if (o == s)
                     continue;
-                if (marks_[o] == 0)
+                if (state_[o].marks == 0)
                     decompose(s, o);
-                marks_[o] |= 1;
+                state_[o].marks |= 1;
                 for (vertex_t w : graph_.neighborhood(o)) {
-                    if (marks_[w] <= 1) {
-                        if (marks_[w] == 0)
+                    if (state_[w].marks <= 1) {
+                        if (state_[w].marks == 0)
                             decompose(s, w);
                         affected_.push_back(w);
-                        marks_[w] |= 2;
+                        state_[w].marks |= 2;
                     }
                 }
             }
             for (vertex_t o : ns) {
                 if (o == s)
                     continue;
-                const Range gained = of(gainedArena_, gainedAt_[o]);
-                const Range outer = of(outerArena_, outerAt_[o]);
-                std::size_t g = fill_[o];
+                const Range gained = of(gainedArena_, state_[o].gained);
+                const Range outer = of(outerArena_, state_[o].outer);
+                std::size_t g = state_[o].fill;
                 std::vector<vertex_t> &no = graph_.neighborhood(o);
                 if (gained.empty()) {
                     no.erase(std::lower_bound(no.begin(), no.end(), s));
@@ -410,48 +396,48 @@ void MinFillElimination::run(std::vector<vertex_t> &target) {
                     no.swap(merged_);
                 }
                 if (g == 0 && gained.empty()) {
-                    marks_[o] = 0;
+                    state_[o].marks = 0;
                 } else if (outer.empty()) {
-                    marks_[o] = 0;
+                    state_[o].marks = 0;
                     offer(o, 0);
-                    fill_[o] = 0;
+                    state_[o].fill = 0;
                 } else if (gained.empty()) {
-                    const Range common = of(sharedArena_, sharedAt_[o]);
+                    const Range common = of(sharedArena_, state_[o].shared);
                     for (std::size_t i = 0; i < common.size() && g > outer.size(); ++i) {
-                        g -= madePairs(common.begin()[i], common, i, sharedBitsAt_[o]);
+                        g -= madePairs(common.begin()[i], common, i, state_[o].sharedBits);
                     }
                     g -= outer.size();
-                    marks_[o] = 0;
+                    state_[o].marks = 0;
                     offer(o, g);
-                    fill_[o] = g;
+                    state_[o].fill = g;
                 } else {
                     for (vertex_t y : outer) {
                         g += gained.size() - 1 - gainedInCommon(o, y);
                     }
-                    marks_[o] &= static_cast<unsigned char>(~1U);
-                    fill_[o] = g;
+                    state_[o].marks &= static_cast<unsigned char>(~1U);
+                    state_[o].fill = g;
                 }
                 refresh(o);
             }
             for (vertex_t w : affected_) {
-                if (marks_[w] != 2)
+                if (state_[w].marks != 2)
                     continue;
-                std::size_t g = fill_[w];
+                std::size_t g = state_[w].fill;
                 const bool noOuter = inEliminated_[w] != 0
-                                         ? outerAt_[w].begin == outerAt_[w].end
-                                         : graph_.neighborhood(w).size() == sharedAt_[w].end - sharedAt_[w].begin;
+                                         ? state_[w].outer.begin == state_[w].outer.end
+                                         : graph_.neighborhood(w).size() == state_[w].shared.end - state_[w].shared.begin;
                 if (noOuter || g == 0) {
                     offer(w, 0);
-                    fill_[w] = 0;
+                    state_[w].fill = 0;
                 } else {
-                    const Range common = of(sharedArena_, sharedAt_[w]);
+                    const Range common = of(sharedArena_, state_[w].shared);
                     for (std::size_t i = 0; i < common.size(); ++i) {
-                        g -= madePairs(common.begin()[i], common, i, sharedBitsAt_[w]);
+                        g -= madePairs(common.begin()[i], common, i, state_[w].sharedBits);
                         if (g == 0)
                             break;
                     }
                     offer(w, g);
-                    fill_[w] = g;
+                    state_[w].fill = g;
                 }
                 refresh(w);
             }
@@ -459,8 +445,8 @@ void MinFillElimination::run(std::vector<vertex_t> &target) {
                 inEliminated_[x] = 0;
             }
             for (vertex_t w : affected_) {
-                if (marks_[w] == 2) {
-                    marks_[w] = 0;
+                if (state_[w].marks == 2) {
+                    state_[w].marks = 0;
                 }
             }
             gainedArena_.clear();

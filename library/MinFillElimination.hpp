@@ -34,7 +34,9 @@ namespace quarn {
 // next refill) rekeys only the vertices touched since it opened.
 class MinFillElimination {
 public:
-    explicit MinFillElimination(EliminationGraph &graph);
+    // Bit sets serve eliminated neighbourhoods of up to bitSetLimit vertices,
+    // merges of the sorted lists the larger ones.
+    explicit MinFillElimination(EliminationGraph &graph, std::size_t bitSetLimit = 1024);
 
     void run(std::vector<vertex_t> &target);
 
@@ -77,6 +79,7 @@ private:
 
     Key keyOf(vertex_t v) const;
     void refresh(vertex_t v);
+    void refresh2(vertex_t v);
     bool inSnapshot(vertex_t v) const;
     void offer(vertex_t v, std::size_t value);
     void clearPool();
@@ -91,39 +94,47 @@ private:
     std::size_t gainedInCommon(vertex_t o, vertex_t y) const;
     std::size_t initialFill(vertex_t v);
 
+    // Everything kept per vertex id, together for locality: eliminations
+    // jump across the graph, so each touched vertex costs cache misses.
+    struct VertexState {
+        Key key;                    // its key in classes_, while remaining
+        FillClass *cls = nullptr;   // the class it is filed in
+        std::size_t position = 0;   // its place among the class members
+        std::size_t fill = 0;       // stored fill value
+        std::uint64_t stamp = 0;    // insertion stamp in late_, 0 when not there
+        std::size_t lateDegree = 0; // the degree in its late_ key
+        Span gained, outer, shared; // scratch lists of the current elimination
+        std::uint32_t gainedBits = 0, sharedBits = 0;
+        std::uint32_t place = 0;     // position in N[s]
+        std::uint32_t touchedIn = 0; // snapshot number in which it was last touched
+        unsigned char marks = 0;
+        unsigned char isRemaining = 0;
+    };
+
     EliminationGraph &graph_;
-    std::vector<std::size_t> fill_;
-    std::vector<unsigned char> marks_;
+    std::vector<VertexState> state_;
     std::vector<unsigned char> inEliminated_; // member of the closed neighbourhood being eliminated
+    std::vector<unsigned char> inW_;          // scratch marks of one neighbourhood
     // Per elimination, for each vertex within distance two: what it gains,
     // what only it has and what it shares with the eliminated neighbourhood
     // (the last two without the eliminated vertex). Emptied after each one.
     std::vector<vertex_t> gainedArena_, outerArena_, sharedArena_;
-    std::vector<Span> gainedAt_, outerAt_, sharedAt_;
     // The same gained and shared lists as bit sets over places in N[s]
     // (words_ words each, none when N[s] is large).
     std::size_t words_ = 0;
+    std::size_t bitSetLimit_;
     std::vector<std::uint64_t> bits_;
-    std::vector<std::uint32_t> gainedBitsAt_, sharedBitsAt_;
-    std::vector<std::uint32_t> place_; // position in N[s] of its members
     std::vector<vertex_t> affected_;
     std::vector<vertex_t> merged_;
 
     std::map<ClassKey, FillClass> classes_;
-    std::vector<Key> key_;          // each remaining vertex's key
-    std::vector<FillClass *> class_; // and the class it is filed in
-    std::vector<std::size_t> position_; // its place among the class members
-    std::vector<char> isRemaining_;
     LateTree late_;
-    std::vector<std::uint64_t> stamp_; // insertion stamp of a member of late_, 0 when not a member
-    std::vector<std::size_t> lateDegree_; // the degree in its late_ key
     std::uint64_t nextStamp_ = 1;
 
     std::size_t poolFill_;
     bool snapshotOpen_ = false;
     std::size_t snapshotFill_ = 0;
     std::vector<vertex_t> touched_;
-    std::vector<std::uint32_t> touchedIn_; // snapshot number in which the vertex was last touched
     std::uint32_t snapshotNumber_ = 0;
 };
 

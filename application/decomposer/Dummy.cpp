@@ -8,12 +8,11 @@
 
 namespace decomposer {
 
-Dummy::Dummy(Application& application, bool isDefault)
+Dummy::Dummy(Application &application, bool isDefault)
     : Decomposer(application, "dummy", "Do not decompose", isDefault) {}
 
 std::shared_ptr<quarn::ITreeDecomposition> Dummy::decompose(
-    const std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>>& hypergraph)
-    const {
+    const std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> &hypergraph) const {
     std::shared_ptr<quarn::IMutableTreeDecomposition> decomposition(
         quarn::TreeDecompositionFactory::instance().getTreeDecomposition());
     decomposition->insertRoot();

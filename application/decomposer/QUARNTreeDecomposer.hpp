@@ -13,11 +13,11 @@ class QUARNTreeDecomposer : public Decomposer {
 public:
     static const std::string OPTION_SECTION;
 
-    QUARNTreeDecomposer(Application& application, bool isDefault);
+    QUARNTreeDecomposer(Application &application, bool isDefault);
 
     std::shared_ptr<quarn::ITreeDecomposition>
-    decompose(const std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>>&
-                  hypergraph) const override;
+    decompose(const std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> &hypergraph)
+        const override;
 
 private:
     options::Choice normalizationChoice_;

@@ -6,7 +6,7 @@
 
 namespace options {
 
-HelpObserver::HelpObserver(const Application& application, const Option& helpOption)
+HelpObserver::HelpObserver(const Application &application, const Option &helpOption)
     : application_(application), helpOption_(helpOption) {}
 
 void HelpObserver::notify() {

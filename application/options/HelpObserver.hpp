@@ -10,13 +10,13 @@ namespace options {
 // Prints the usage and ends the process when the help flag was given.
 class HelpObserver : public Observer {
 public:
-    HelpObserver(const Application& application, const Option& helpOption);
+    HelpObserver(const Application &application, const Option &helpOption);
 
     void notify() override;
 
 private:
-    const Application& application_;
-    const Option& helpOption_;
+    const Application &application_;
+    const Option &helpOption_;
 };
 
 } // namespace options

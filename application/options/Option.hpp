@@ -11,23 +11,23 @@ namespace options {
 // fields directly.
 class Option {
 public:
-    Option(const std::string& name, const std::string& description);
+    Option(const std::string &name, const std::string &description);
     virtual ~Option();
 
     // Throws when the option was used while one of its conditions is false.
     virtual void checkConditions() const;
     virtual void printHelp() const;
 
-    void addCondition(const Condition& condition);
+    void addCondition(const Condition &condition);
 
-    std::vector<const Condition*> conditions;
+    std::vector<const Condition *> conditions;
     std::string name;        // without dashes
     std::string displayName; // "-n" for one-letter names, "--name" otherwise
     std::string description;
-    bool used = false;       // set by the handler once the option was read
+    bool used = false; // set by the handler once the option was read
 
 protected:
-    void printHelpLine(const std::string& label) const;
+    void printHelpLine(const std::string &label) const;
 };
 
 } // namespace options

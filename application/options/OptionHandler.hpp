@@ -20,19 +20,19 @@ public:
     OptionHandler();
 
     // A later option with the same display name wins the lookup; both stay in the help.
-    void addOption(Option& option, const std::string& section);
-    void registerObserver(Observer& observer);
+    void addOption(Option &option, const std::string &section);
+    void registerObserver(Observer &observer);
 
     // argv holds the arguments without the program name.
-    void parse(int argc, const char* const* argv);
+    void parse(int argc, const char *const *argv);
     // In the order of the display names.
     void checkConditions();
     void printHelp() const;
 
 private:
-    std::vector<std::pair<std::string, std::vector<Option*>>> sections_;
-    std::map<std::string, Option*> options_;
-    std::vector<Observer*> observers_;
+    std::vector<std::pair<std::string, std::vector<Option *>>> sections_;
+    std::map<std::string, Option *> options_;
+    std::vector<Observer *> observers_;
 };
 
 } // namespace options

@@ -4,11 +4,11 @@
 
 namespace options {
 
-SingleValueOption::SingleValueOption(const std::string& name, const std::string& valueName,
-                                     const std::string& description)
+SingleValueOption::SingleValueOption(const std::string &name, const std::string &valueName,
+                                     const std::string &description)
     : ValueOption(name, valueName, description) {}
 
-void SingleValueOption::setValue(const std::string& newValue) {
+void SingleValueOption::setValue(const std::string &newValue) {
     if (!used) {
         value = newValue;
         return;

@@ -9,10 +9,9 @@ namespace options {
 // A value option that may be given several times, but only with one value.
 class SingleValueOption : public ValueOption {
 public:
-    SingleValueOption(const std::string& name, const std::string& valueName,
-                      const std::string& description);
+    SingleValueOption(const std::string &name, const std::string &valueName, const std::string &description);
 
-    void setValue(const std::string& value) override;
+    void setValue(const std::string &value) override;
 
     std::string value;
 };

@@ -11,10 +11,10 @@
 
 namespace printer {
 
-Debug::Debug(Application& application, bool isDefault)
+Debug::Debug(Application &application, bool isDefault)
     : Printer(application, "debug", "Debug output writer", isDefault) {}
 
-void Debug::decomposerResult(const std::shared_ptr<quarn::ITreeDecomposition>& decomposition) {
+void Debug::decomposerResult(const std::shared_ptr<quarn::ITreeDecomposition> &decomposition) {
     if (!app_.printDecomposition())
         return;
     Printer::decomposerResult(decomposition);
@@ -45,7 +45,7 @@ void Debug::decomposerResultRec(std::string indent, unsigned int node) {
     }
 }
 
-void Debug::solverInvocationResult(unsigned int node, const Computation& computation) {
+void Debug::solverInvocationResult(unsigned int node, const Computation &computation) {
     std::cout << "Node " << node << ": " << std::endl;
     computation.printCompact(app_, node, "");
     std::cout << std::endl;

@@ -9,27 +9,26 @@
 
 namespace printer {
 
-Progress::Progress(Application& application, bool isDefault)
+Progress::Progress(Application &application, bool isDefault)
     : Printer(application, "progress", "Print progress", isDefault) {}
 
 void Progress::inputHypergraph(
-    const std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>>& hypergraph) {
+    const std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> &hypergraph) {
     Printer::inputHypergraph(hypergraph);
     std::cout << "\rParsing done." << std::flush << std::endl;
 }
 
-void Progress::decomposerResult(const std::shared_ptr<quarn::ITreeDecomposition>& decomposition) {
+void Progress::decomposerResult(const std::shared_ptr<quarn::ITreeDecomposition> &decomposition) {
     Printer::decomposerResult(decomposition);
     std::cout << "\rDecomposing done." << std::flush << std::endl;
 }
 
-void Progress::solverInvocationResult(unsigned int node, const Computation&) {
+void Progress::solverInvocationResult(unsigned int node, const Computation &) {
     ++solved_;
     // 64 bits: the count times 100 overflows 32 bits beyond about 21 million nodes.
     const std::int64_t nodes = static_cast<std::int64_t>(app_.getDecomposition()->vertexCount());
     const std::int64_t percent = nodes > 0 ? static_cast<std::int64_t>(solved_) * 100 / nodes : 0;
-    std::cout << "\r" << std::setw(3) << percent << "% solved (TD node " << node << ").     "
-              << std::flush;
+    std::cout << "\r" << std::setw(3) << percent << "% solved (TD node " << node << ").     " << std::flush;
 }
 
 void Progress::afterComputation() {

@@ -2,7 +2,7 @@
 
 namespace printer {
 
-Quiet::Quiet(Application& application, bool isDefault)
+Quiet::Quiet(Application &application, bool isDefault)
     : Printer(application, "quiet", "Only print the result", isDefault) {}
 
 Quiet::~Quiet() = default;

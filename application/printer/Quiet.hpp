@@ -7,7 +7,7 @@ namespace printer {
 // Only the default output: the result line, the models and the listings asked for.
 class Quiet : public Printer {
 public:
-    Quiet(Application& application, bool isDefault);
+    Quiet(Application &application, bool isDefault);
     ~Quiet() override;
 };
 

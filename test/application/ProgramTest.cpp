@@ -21,28 +21,28 @@ struct Outcome {
     std::string err;
 };
 
-std::string readFile(const std::string& path) {
+std::string readFile(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
 }
 
-std::string quote(const std::string& text) {
+std::string quote(const std::string &text) {
     std::string quoted = "'";
     for (char c : text)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
 
-Outcome runProgram(const std::vector<std::string>& args, const std::string& input) {
+Outcome runProgram(const std::vector<std::string> &args, const std::string &input) {
     char dir[] = "/tmp/tdqsat-test-XXXXXX";
     if (!mkdtemp(dir))
         return {};
     const std::string base = dir;
     std::ofstream(base + "/in", std::ios::binary) << input;
     std::string command = quote(TDQSAT_BINARY);
-    for (const std::string& arg : args)
+    for (const std::string &arg : args)
         command += " " + quote(arg);
     command += " <" + base + "/in >" + base + "/out 2>" + base + "/err";
     const int status = std::system(command.c_str());
@@ -50,13 +50,13 @@ Outcome runProgram(const std::vector<std::string>& args, const std::string& inpu
     outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     outcome.out = readFile(base + "/out");
     outcome.err = readFile(base + "/err");
-    for (const char* name : {"/in", "/out", "/err"})
+    for (const char *name : {"/in", "/out", "/err"})
         std::remove((base + name).c_str());
     rmdir(dir);
     return outcome;
 }
 
-const char* const SMALL = "c two clauses\n"
+const char *const SMALL = "c two clauses\n"
                           "p cnf 3 2\n"
                           "a 1 0\n"
                           "e 2 3 0\n"
@@ -73,7 +73,7 @@ const std::string USAGE = "Version 0\\.1 \\(Built on [^\n]+\\)\nUsage: [^\n]+ \\
                           "\nGeneral options:\n[\\s\\S]*";
 
 struct Case {
-    const char* name;
+    const char *name;
     std::vector<std::string> args;
     std::string input;
     int code;
@@ -81,12 +81,12 @@ struct Case {
     std::string err;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
 
 class ProgramTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ProgramTest, Run) {
-    const Case& c = GetParam();
+    const Case &c = GetParam();
     const Outcome outcome = runProgram(c.args, c.input);
     EXPECT_EQ(c.code, outcome.code);
     EXPECT_TRUE(std::regex_match(outcome.out, std::regex(c.out))) << "stdout:\n" << outcome.out;
@@ -104,22 +104,19 @@ const Case CASES[] = {
      PARSING + DECOMPOSE + ORDERING + COMPUTE + "Solution: UNDECIDED\n", ""},
     {"EveryOrderingRuns", dummy({"-o", "instance", "--output", "quiet"}), SMALL, 1,
      PARSING + DECOMPOSE + ORDERING + COMPUTE + "Solution: UNDECIDED\n", ""},
-    {"EmptyInstanceIsSat", dummy(), "p cnf 0 0\n", 10,
-     "Notice: empty input instance\nSolution: SAT\n", ""},
-    {"OnlyCommentsIsSat", dummy(), "c nothing\n", 10,
-     "Notice: empty input instance\nSolution: SAT\n", ""},
+    {"EmptyInstanceIsSat", dummy(), "p cnf 0 0\n", 10, "Notice: empty input instance\nSolution: SAT\n", ""},
+    {"OnlyCommentsIsSat", dummy(), "c nothing\n", 10, "Notice: empty input instance\nSolution: SAT\n", ""},
     {"EmptyClauseIsUnsat", dummy(), "p cnf 2 3\n1 2 0\n0\n", 20,
      "Notice: empty clause in input instance\nSolution: UNSAT\n", ""},
     {"OnlyParseInstance", dummy({"--only-parse-instance"}), SMALL, 10, PARSING, ""},
-    {"OnlyParseInstanceStillAnswersEmptyClause", dummy({"--only-parse-instance"}),
-     "p cnf 1 1\n0\n", 20, "Notice: empty clause in input instance\nSolution: UNSAT\n", ""},
+    {"OnlyParseInstanceStillAnswersEmptyClause", dummy({"--only-parse-instance"}), "p cnf 1 1\n0\n", 20,
+     "Notice: empty clause in input instance\nSolution: UNSAT\n", ""},
     {"OnlyDecompose", dummy({"--only-decompose"}), SMALL, 10, PARSING + DECOMPOSE, ""},
     {"SeedWithTrailingText", dummy({"--seed", "12abc"}), SMALL, 1,
      PARSING + DECOMPOSE + ORDERING + COMPUTE + "Solution: UNDECIDED\n", ""},
     {"NegativeSeed", dummy({"--seed", "-5"}), SMALL, 1,
      PARSING + DECOMPOSE + ORDERING + COMPUTE + "Solution: UNDECIDED\n", ""},
-    {"SeedWithoutDigits", dummy({"--seed", "abc"}), SMALL, 2, "",
-     USAGE + "\nError: Invalid random seed\n"},
+    {"SeedWithoutDigits", dummy({"--seed", "abc"}), SMALL, 2, "", USAGE + "\nError: Invalid random seed\n"},
     {"SeedOutOfRange", dummy({"--seed", "99999999999"}), SMALL, 2, "",
      USAGE + "\nError: Invalid random seed\n"},
     {"UnknownOption", dummy({"--bogus"}), SMALL, 2, "", USAGE + "\nError: Unknown option '--bogus'\n"},
@@ -132,23 +129,29 @@ const Case CASES[] = {
      PARSING + DECOMPOSE + ORDERING + COMPUTE, "\nError: not implemented\n"},
     {"RepeatedDifferentValues", dummy({"-d", "td"}), SMALL, 2, "",
      USAGE + "\nError: Option 'd' only takes a single value, but more than one was specified\\.\n"},
-    {"ValueNotPermitted", {"-o", "random"}, SMALL, 2, "",
+    {"ValueNotPermitted",
+     {"-o", "random"},
+     SMALL,
+     2,
+     "",
      USAGE + "\nError: 'random' is not a permitted value for the option 'o'\n\n"},
     {"OptionOfUnselectedModule", dummy({"--elimination", "min-fill"}), SMALL, 2, "",
-     USAGE +
-         "\nError: Option 'elimination' has been used but was not allowed in that context\\.\n"},
+     USAGE + "\nError: Option 'elimination' has been used but was not allowed in that context\\.\n"},
     {"Help", {"-h"}, "", 0, "", USAGE},
     {"HelpWinsOverConditionsAndSeed", dummy({"--seed", "abc", "-n", "semi", "-h"}), "", 0, "", USAGE},
-    {"HelpLosesToUnknownOption", {"-h", "--bogus"}, "", 2, "",
-     USAGE + "\nError: Unknown option '--bogus'\n"},
-    {"HelpLosesToValueNotPermitted", {"-h", "-p", "none"}, "", 2, "",
+    {"HelpLosesToUnknownOption", {"-h", "--bogus"}, "", 2, "", USAGE + "\nError: Unknown option '--bogus'\n"},
+    {"HelpLosesToValueNotPermitted",
+     {"-h", "-p", "none"},
+     "",
+     2,
+     "",
      USAGE + "\nError: 'none' is not a permitted value for the option 'p'\n\n"},
     {"ReaderErrorAfterNoStageLine", dummy(), "p dnf 1 1\n1 0\n", 2, "",
      "\nError: Error reading DIMACS file \\(not a cnf file\\)\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgramTest, ::testing::ValuesIn(CASES),
-                         [](const ::testing::TestParamInfo<Case>& info) {
+                         [](const ::testing::TestParamInfo<Case> &info) {
                              return std::string(info.param.name);
                          });
 
@@ -170,14 +173,12 @@ TEST(Program, HelpTextMatchesGolden) {
 }
 
 TEST(Program, ProgressPrinterReportsEveryStage) {
-    const Outcome outcome =
-        runProgram(dummy({"--output", "progress", "--print-decomposition"}), SMALL);
+    const Outcome outcome = runProgram(dummy({"--output", "progress", "--print-decomposition"}), SMALL);
     EXPECT_EQ(1, outcome.code);
     EXPECT_TRUE(std::regex_match(outcome.out,
                                  std::regex("\rParsing done\\.\n" + PARSING +
-                                            "Width: 3\n\rDecomposing done\\.\n" + DECOMPOSE +
-                                            ORDERING + "\rSolving done\\. {24}\n" + COMPUTE +
-                                            "Solution: UNDECIDED\n")))
+                                            "Width: 3\n\rDecomposing done\\.\n" + DECOMPOSE + ORDERING +
+                                            "\rSolving done\\. {24}\n" + COMPUTE + "Solution: UNDECIDED\n")))
         << outcome.out;
 }
 

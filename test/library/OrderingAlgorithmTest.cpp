@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "MinDegreeOrderingAlgorithm.hpp"
+#include "EliminationGraph.hpp"
+#include "MinFillElimination.hpp"
 #include "MinFillOrderingAlgorithm.hpp"
 #include "MultiHypergraph.hpp"
 #include "NaturalOrderingAlgorithm.hpp"
@@ -66,18 +68,27 @@ std::size_t largestBag(const quarn::IMultiHypergraph &graph, const std::vector<v
     return largest;
 }
 
-// A random hypergraph; with `removals` some vertices are deleted, so ids run past the count.
+// A random hypergraph of up to 40 vertices: sparse, graph-like, local
+// windows or a random tree. With `removals` some vertices are deleted, so ids
+// run past the count.
 quarn::MultiHypergraph randomGraph(std::mt19937 &random, std::size_t removals) {
-    const std::size_t n = 1 + random() % 24;
+    const std::size_t n = 1 + random() % 40;
     quarn::MultiHypergraph graph(n);
-    const int shape = static_cast<int>(random() % 4);
-    const std::size_t m = shape == 0 ? random() % 4 : random() % (3 * n);
-    for (std::size_t e = 0; e < m; ++e) {
-        std::vector<vertex_t> edge;
-        const std::size_t width = shape == 1 ? 2 : 1 + random() % 4;
-        for (std::size_t k = 0; k < width; ++k)
-            edge.push_back(static_cast<vertex_t>(1 + random() % n));
-        graph.addEdge(edge);
+    const int shape = static_cast<int>(random() % 5);
+    if (shape == 4) {
+        for (vertex_t v = 2; v <= n; ++v)
+            graph.addEdge(static_cast<vertex_t>(1 + random() % (v - 1)), v);
+    } else {
+        const std::size_t m = shape == 0 ? random() % 4 : random() % (2 * n);
+        for (std::size_t e = 0; e < m; ++e) {
+            std::vector<vertex_t> edge;
+            const std::size_t width = shape == 1 ? 2 : 1 + random() % 3;
+            const vertex_t base = static_cast<vertex_t>(1 + random() % n);
+            for (std::size_t k = 0; k < width; ++k)
+                edge.push_back(shape == 3 ? static_cast<vertex_t>(std::min<std::size_t>(n, base + random() % 4))
+                                          : static_cast<vertex_t>(1 + random() % n));
+            graph.addEdge(edge);
+        }
     }
     for (std::size_t r = 0; r < removals && graph.vertexCount() > 1; ++r) {
         const auto vs = graph.vertices();
@@ -126,7 +137,7 @@ std::vector<Heuristic> heuristics() {
 
 TEST(OrderingAlgorithmTest, MatchesThePlainHeuristicsOnRandomGraphs) {
     std::mt19937 random(11);
-    for (int round = 0; round < 600; ++round) {
+    for (int round = 0; round < 3000; ++round) {
         const quarn::MultiHypergraph graph = randomGraph(random, round % 5 == 0 ? 1 + random() % 3 : 0);
         const unsigned seed = static_cast<unsigned>(random());
         for (const Heuristic &h : heuristics()) {
@@ -157,6 +168,24 @@ TEST(OrderingAlgorithmTest, MatchesThePlainHeuristicsOnStructuredGraphs) {
             ASSERT_EQ(expected, order(*h.algorithm, graph, seed));
             EXPECT_EQ(expectedNext, std::rand());
         }
+    }
+}
+
+TEST(OrderingAlgorithmTest, MinFillWithoutBitSetsMatchesToo) {
+    std::mt19937 random(23);
+    for (int round = 0; round < 1000; ++round) {
+        const quarn::MultiHypergraph graph = round % 10 == 0 ? structuredGraph(random) : randomGraph(random, 0);
+        const unsigned seed = static_cast<unsigned>(random());
+        SCOPED_TRACE("round " + std::to_string(round) + " seed " + std::to_string(seed));
+        std::srand(seed);
+        std::vector<vertex_t> expected;
+        oracle::minFill(graph, expected);
+        quarn::EliminationGraph elimination(graph);
+        ASSERT_TRUE(elimination.usesDistinctBuckets());
+        std::srand(seed);
+        std::vector<vertex_t> actual;
+        quarn::MinFillElimination(elimination, 0).run(actual);
+        ASSERT_EQ(expected, actual);
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using InputHypergraph = quarn::NamedMultiHypergraph<std::string, std::string>;
 
-std::vector<quarn::vertex_t> toVector(const quarn::ConstCollection<quarn::vertex_t>& collection) {
+std::vector<quarn::vertex_t> toVector(const quarn::ConstCollection<quarn::vertex_t> &collection) {
     std::vector<quarn::vertex_t> result;
     for (quarn::vertex_t v : collection)
         result.push_back(v);
@@ -24,7 +24,7 @@ TEST(DummyDecomposer, OneBagWithEveryVertexAndEveryHyperedge) {
     Application app("tdqsat");
     decomposer::Dummy dummy(app, false);
     auto hypergraph = std::make_shared<InputHypergraph>();
-    for (const char* name : {"5", "2", "9", "7"})
+    for (const char *name : {"5", "2", "9", "7"})
         hypergraph->insertVertex(name);
     hypergraph->addEdge(std::vector<quarn::vertex_t>{1, 2});
     hypergraph->addEdge(std::vector<quarn::vertex_t>{3, 3, 4});
@@ -38,7 +38,7 @@ TEST(DummyDecomposer, OneBagWithEveryVertexAndEveryHyperedge) {
     EXPECT_EQ((std::vector<quarn::vertex_t>{1, 2, 3, 4}), toVector(td->bagContent(1)));
     // Without them the solvers would see no clause at all.
     std::vector<quarn::id_t> induced;
-    for (const quarn::Hyperedge& edge : td->inducedHyperedges(1))
+    for (const quarn::Hyperedge &edge : td->inducedHyperedges(1))
         induced.push_back(edge.id());
     EXPECT_EQ((std::vector<quarn::id_t>{1, 2, 3}), induced);
 }

@@ -16,11 +16,11 @@ namespace {
 
 class RecordingObserver : public options::Observer {
 public:
-    RecordingObserver(std::vector<int>& log, int id) : log_(log), id_(id) {}
+    RecordingObserver(std::vector<int> &log, int id) : log_(log), id_(id) {}
     void notify() override { log_.push_back(id_); }
 
 private:
-    std::vector<int>& log_;
+    std::vector<int> &log_;
     int id_;
 };
 
@@ -38,14 +38,14 @@ struct Sample {
         handler.addOption(mode, "Values");
     }
 
-    void parse(const std::vector<const char*>& args) {
+    void parse(const std::vector<const char *> &args) {
         handler.parse(static_cast<int>(args.size()), args.data());
     }
 
-    std::string parseError(const std::vector<const char*>& args) {
+    std::string parseError(const std::vector<const char *> &args) {
         try {
             parse(args);
-        } catch (const std::runtime_error& e) {
+        } catch (const std::runtime_error &e) {
             return e.what();
         }
         return "(no error)";
@@ -54,7 +54,7 @@ struct Sample {
     std::string checkError() {
         try {
             handler.checkConditions();
-        } catch (const std::runtime_error& e) {
+        } catch (const std::runtime_error &e) {
             return e.what();
         }
         return "(no error)";
@@ -83,7 +83,7 @@ TEST_F(OptionHandlerTest, DisplayNamesUseOneDashForOneLetter) {
 
 TEST_F(OptionHandlerTest, ParseErrors) {
     struct Case {
-        std::vector<const char*> args;
+        std::vector<const char *> args;
         std::string message;
     };
     const std::vector<Case> cases = {
@@ -95,11 +95,10 @@ TEST_F(OptionHandlerTest, ParseErrors) {
         {{"-f", "-c"}, "Option 'c' requires an argument."},
         {{"--value", "1", "--value", "2"},
          "Option 'value' only takes a single value, but more than one was specified."},
-        {{"-c", "a", "-c", "b"},
-         "Option 'c' only takes a single value, but more than one was specified."},
+        {{"-c", "a", "-c", "b"}, "Option 'c' only takes a single value, but more than one was specified."},
         {{"-c", "z"}, "'z' is not a permitted value for the option 'c'\n"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         Sample fresh;
         SCOPED_TRACE(c.message);
         EXPECT_EQ(c.message, fresh.parseError(c.args));
@@ -177,7 +176,7 @@ TEST_F(OptionHandlerTest, HelpLayout) {
     help.addOption(flag, "Again"); // a second listing of the same option
 
     std::ostringstream captured;
-    std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
+    std::streambuf *old = std::cerr.rdbuf(captured.rdbuf());
     help.printHelp();
     std::cerr.rdbuf(old);
 
@@ -212,7 +211,7 @@ TEST_F(OptionHandlerTest, HelpLayout) {
 TEST(OptionHandler, EmptySectionStillPrintsItsTitle) {
     options::OptionHandler help;
     std::ostringstream captured;
-    std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
+    std::streambuf *old = std::cerr.rdbuf(captured.rdbuf());
     help.printHelp();
     std::cerr.rdbuf(old);
     EXPECT_EQ("\nGeneral options:\n\n\n", captured.str());

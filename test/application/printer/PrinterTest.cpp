@@ -29,7 +29,7 @@ public:
 
 private:
     std::ostringstream buffer_;
-    std::streambuf* old_;
+    std::streambuf *old_;
 };
 
 // Vertices 1, 2, 3 named "3", "1", "2" on levels 1, 2, 1; hyperedges (1, 2)
@@ -41,7 +41,7 @@ protected:
         hypergraph = std::make_shared<InputHypergraph>();
         const int levels[] = {1, 2, 1};
         int i = 0;
-        for (const char* name : {"3", "1", "2"}) {
+        for (const char *name : {"3", "1", "2"}) {
             const quarn::vertex_t v = hypergraph->insertVertex(name).first;
             hypergraph->setVertexLabel("level", v, new quarn::Label<int>(levels[i++]));
         }
@@ -65,8 +65,8 @@ protected:
         app.setVertexOrdering({0, 1, 2, 0});
     }
 
-    void setFlag(const std::string& name) {
-        for (options::Option* flag : app.getGeneralFlags())
+    void setFlag(const std::string &name) {
+        for (options::Option *flag : app.getGeneralFlags())
             if (flag->name == name)
                 flag->used = true;
     }
@@ -131,18 +131,16 @@ TEST_F(PrinterTest, Models) {
             variables.emplace_back(ordering[v], "a", 0, std::vector<unsigned int>{v});
         const BDD x1 = manager.bddVar(1), x2 = manager.bddVar(2), x3 = manager.bddVar(0);
         struct Case {
-            const char* name;
+            const char *name;
             BDD f;
             std::string lines;
         };
         const Case cases[] = {
-            {"or", x1 | x3, "+2 \n-2 +3 \n"},
-            {"unsatisfiable", manager.bddZero(), ""},
-            {"tautology", manager.bddOne(), "\n"},
-            {"independent of vertex 3", !x1, "-3 \n"},
+            {"or", x1 | x3, "+2 \n-2 +3 \n"},      {"unsatisfiable", manager.bddZero(), ""},
+            {"tautology", manager.bddOne(), "\n"}, {"independent of vertex 3", !x1, "-3 \n"},
             {"inner variable only", x2, "\n"},
         };
-        for (const Case& c : cases) {
+        for (const Case &c : cases) {
             SCOPED_TRACE(c.name);
             CoutCapture out;
             quiet.models(c.f, variables);
