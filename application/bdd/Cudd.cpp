@@ -196,7 +196,22 @@ BDD BDD::ExistAbstract(BDD const &cube, unsigned int) const { return BDD(bdd_exi
 
 BDD BDD::UnivAbstract(BDD const &cube) const { return BDD(bdd_forall(root_, cube.root_)); }
 
-BDD BDD::Restrict(BDD const &literal) const { return BDD(bdd_restrict(root_, literal.root_)); }
+BDD BDD::Restrict(BDD const &literal) const {
+    // A single literal at or above this function's top variable needs no walk: bdd_restrict
+    // would visit every node of a function that does not depend on the variable.
+    if (root_ >= 2 && literal.root_ >= 2) {
+        int lo = bdd_low(literal.root_), hi = bdd_high(literal.root_);
+        if (lo < 2 && hi < 2 && lo != hi) {
+            int literalLevel = bdd_var2level(bdd_var(literal.root_));
+            int topLevel = bdd_var2level(bdd_var(root_));
+            if (literalLevel < topLevel)
+                return *this;
+            if (literalLevel == topLevel)
+                return BDD(hi == TRUE_NODE ? bdd_high(root_) : bdd_low(root_));
+        }
+    }
+    return BDD(bdd_restrict(root_, literal.root_));
+}
 
 unsigned int BDD::NodeReadIndex() const {
     requireFunction(root_);

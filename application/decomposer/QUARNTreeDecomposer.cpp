@@ -1,8 +1,22 @@
 #include "decomposer/QUARNTreeDecomposer.hpp"
 
+#include <memory>
 #include <stdexcept>
 
 #include "Application.hpp"
+#include "BucketEliminationTreeDecompositionAlgorithm.hpp"
+#include "HeuristicSetCoverAlgorithm.hpp"
+#include "JoinNodeReplacementOperation.hpp"
+#include "MinDegreeOrderingAlgorithm.hpp"
+#include "MinFillOrderingAlgorithm.hpp"
+#include "NamedMultiHypergraph.hpp"
+#include "NaturalOrderingAlgorithm.hpp"
+#include "NormalizationOperation.hpp"
+#include "OrderingAlgorithmFactory.hpp"
+#include "SemiNormalizationOperation.hpp"
+#include "SetCoverAlgorithmFactory.hpp"
+#include "TreeDecompositionAlgorithmFactory.hpp"
+#include "WeakNormalizationOperation.hpp"
 
 namespace decomposer {
 
@@ -37,9 +51,47 @@ QUARNTreeDecomposer::QUARNTreeDecomposer(Application &application, bool isDefaul
     }
 }
 
+// Configures the process-wide factories from the options and runs the
+// tree-decomposition algorithm they hand out. The templates and operations
+// stay installed after the call.
 std::shared_ptr<quarn::ITreeDecomposition> QUARNTreeDecomposer::decompose(
-    const std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> &) const {
-    throw std::runtime_error("not implemented");
+    const std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> &hypergraph) const {
+    const quarn::IMultiHypergraph &graph = hypergraph->hypergraph();
+    if (graph.vertexCount() == 0)
+        throw std::runtime_error("Empty input instance.");
+
+    const std::string &heuristic = eliminationChoice_.value;
+    quarn::IOrderingAlgorithm *ordering;
+    if (heuristic == "min-degree")
+        ordering = new quarn::MinDegreeOrderingAlgorithm();
+    else if (heuristic == "min-fill")
+        ordering = new quarn::MinFillOrderingAlgorithm();
+    else
+        ordering = new quarn::NaturalOrderingAlgorithm();
+    quarn::OrderingAlgorithmFactory::instance().setConstructionTemplate(ordering);
+    quarn::TreeDecompositionAlgorithmFactory &factory = quarn::TreeDecompositionAlgorithmFactory::instance();
+    factory.setConstructionTemplate(new quarn::BucketEliminationTreeDecompositionAlgorithm());
+    quarn::SetCoverAlgorithmFactory::instance().setConstructionTemplate(
+        new quarn::HeuristicSetCoverAlgorithm());
+
+    const bool addEmptyRoot = !noEmptyRootOption_.used;
+    const bool addEmptyLeaves = emptyLeavesOption_.used;
+    if (pathDecompositionOption_.used)
+        factory.addManipulationOperations({new quarn::JoinNodeReplacementOperation()});
+    const std::string &normalization = normalizationChoice_.value;
+    if (normalization == "weak")
+        factory.addManipulationOperations(
+            {new quarn::WeakNormalizationOperation(addEmptyRoot, addEmptyLeaves, false)});
+    else if (normalization == "semi")
+        factory.addManipulationOperations(
+            {new quarn::SemiNormalizationOperation(addEmptyRoot, addEmptyLeaves, false)});
+    else if (normalization == "normalized")
+        factory.addManipulationOperations(
+            {new quarn::NormalizationOperation(addEmptyRoot, addEmptyLeaves, false, false)});
+
+    std::unique_ptr<quarn::ITreeDecompositionAlgorithm> algorithm(factory.getTreeDecompositionAlgorithm());
+    std::shared_ptr<quarn::ITreeDecomposition> decomposition(algorithm->computeDecomposition(graph));
+    return decomposition;
 }
 
 } // namespace decomposer
