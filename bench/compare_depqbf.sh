@@ -3,7 +3,8 @@
 # instances, solved by each, wrong answers (expected answer known, or the two disagree) and the
 # median ratio of tdqsat's to depqbf's wall time over the instances both solved.
 #
-# Usage: bench/compare_depqbf.sh [-t seconds] [-b tdqsat-binary] [-f family-regex] [-- tdqsat args]
+# Usage: bench/compare_depqbf.sh [-t seconds] [-b tdqsat-binary] [-f family-regex] [-s shared-bench-dir]
+#                                [-- tdqsat args]
 # Families: synth and cadet from ../shared/bench (answers in the file names / answers.txt), and
 # generated ones (chains, random 2QBF, random multi-block QBF, grids), written to a scratch dir.
 set -euo pipefail
@@ -12,11 +13,13 @@ cd "$(dirname "$0")/.."
 limit=10
 binary=build/release/tdqsat
 family='.*'
+shared=../shared/bench  # beside the checkout
 while [ $# -gt 0 ]; do
   case "$1" in
     -t) limit="$2"; shift 2 ;;
     -b) binary="$2"; shift 2 ;;
     -f) family="$2"; shift 2 ;;
+    -s) shared="$2"; shift 2 ;;
     --) shift; break ;;
     *) echo "unknown argument $1" >&2; exit 2 ;;
   esac
@@ -27,7 +30,7 @@ command -v depqbf >/dev/null || { echo "depqbf is not installed" >&2; exit 2; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-python3 - "$limit" "$binary" "$family" "$scratch" ../shared/bench "$@" <<'PY'
+python3 - "$limit" "$binary" "$family" "$scratch" "$shared" "$@" <<'PY'
 import os, random, re, statistics, subprocess, sys, time
 
 limit, binary, family, scratch, shared = float(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5]

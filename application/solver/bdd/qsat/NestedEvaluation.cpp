@@ -1,5 +1,6 @@
 #include "solver/bdd/qsat/NestedEvaluation.hpp"
 
+#include <algorithm>
 #include <cassert>
 
 namespace solver {
@@ -20,9 +21,17 @@ BDD NestedEvaluation::evaluate(const std::vector<BDD>& cubes, const Computation&
     }
     if (keepOutermost && c.level() == 1)
         return r;
+    // The pending variables from the deepest up, so that every conjunction adds on top.
+    std::vector<BDD> pending = c.getSplitVariables();
+    std::sort(pending.begin(), pending.end(),
+              [](const BDD& a, const BDD& b) { return a.NodeReadIndex() > b.NodeReadIndex(); });
     BDD cube = cubes.at(c.level() - 1);
-    for (const BDD& v : c.getSplitVariables())
-        cube &= v;
+    if (!pending.empty()) {
+        BDD pendingCube = pending.front();
+        for (std::size_t i = 1; i < pending.size(); ++i)
+            pendingCube &= pending[i];
+        cube &= pendingCube;
+    }
     return c.isExistentiallyQuantified() ? r.ExistAbstract(cube, 0) : r.UnivAbstract(cube);
 }
 

@@ -16,10 +16,10 @@ QSatBDDSolver::QSatBDDSolver(const Application& app) : ::Solver(app) {}
 
 BDD QSatBDDSolver::currentClauses() const {
     VertexTable table(app_);
-    BDD result = app_.getCudd()->bddOne();
+    std::vector<BDD> clauses;
     for (const quarn::Hyperedge& e : app_.getInputHypergraph()->hyperedges())
-        result &= table.clause(e);
-    return result;
+        clauses.push_back(table.clause(e));
+    return table.conjoin(std::move(clauses));
 }
 
 Computation* QSatBDDSolver::compute(unsigned int node) {
@@ -27,8 +27,13 @@ Computation* QSatBDDSolver::compute(unsigned int node) {
     const std::vector<NTYPE>& sequence = app_.getQuantifierSequence();
     std::vector<BDD> cubes(sequence.size(), app_.getCudd()->bddOne());
     {
+        // Deepest variable first, so every conjunction adds a node on top.
         VertexTable table(app_);
+        std::vector<quarn::vertex_t> vertices;
         for (quarn::vertex_t v : app_.getInputHypergraph()->vertices())
+            vertices.push_back(v);
+        table.sortForElimination(vertices);
+        for (quarn::vertex_t v : vertices)
             cubes.at(table.level(v) - 1) &= table.variable(v);
     }
     const bool keepOutermost = app_.enumerate() && sequence.at(0) == EXISTENTIAL;

@@ -38,10 +38,10 @@ const VertexTable& QSatCNFEDMSolver::table() const {
 }
 
 BDD QSatCNFEDMSolver::currentClauses(unsigned int node) const {
-    BDD result = app_.getCudd()->bddOne();
+    std::vector<BDD> clauses;
     for (const quarn::Hyperedge& h : app_.getDecomposition()->inducedHyperedges(node))
-        result &= table().clause(h);
-    return result;
+        clauses.push_back(table().clause(h));
+    return table().conjoin(std::move(clauses));
 }
 
 void QSatCNFEDMSolver::eliminate(Computation& r, unsigned int node, unsigned int child) const {

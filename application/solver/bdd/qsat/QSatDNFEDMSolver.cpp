@@ -35,10 +35,10 @@ const VertexTable& QSatDNFEDMSolver::table() const {
 }
 
 BDD QSatDNFEDMSolver::currentTerms(unsigned int node) const {
-    BDD result = app_.getCudd()->bddZero();
+    std::vector<BDD> terms;
     for (const quarn::Hyperedge& h : app_.getDecomposition()->inducedHyperedges(node))
-        result |= table().term(h);
-    return result;
+        terms.push_back(table().term(h));
+    return table().disjoin(std::move(terms));
 }
 
 void QSatDNFEDMSolver::eliminate(Computation& r, unsigned int node, unsigned int child) {

@@ -52,6 +52,27 @@ BDD VertexTable::term(const quarn::Hyperedge& e) const {
     return result;
 }
 
+namespace {
+
+template <typename Combine> BDD reduce(std::vector<BDD>& parts, BDD neutral, Combine combine) {
+    if (parts.empty())
+        return neutral;
+    for (std::size_t width = 1; width < parts.size(); width *= 2)
+        for (std::size_t i = 0; i + width < parts.size(); i += 2 * width)
+            parts[i] = combine(parts[i], parts[i + width]);
+    return parts.front();
+}
+
+} // namespace
+
+BDD VertexTable::conjoin(std::vector<BDD> parts) const {
+    return reduce(parts, app_.getCudd()->bddOne(), [](const BDD& a, const BDD& b) { return a & b; });
+}
+
+BDD VertexTable::disjoin(std::vector<BDD> parts) const {
+    return reduce(parts, app_.getCudd()->bddZero(), [](const BDD& a, const BDD& b) { return a | b; });
+}
+
 void VertexTable::sortForElimination(std::vector<quarn::vertex_t>& vertices) const {
     std::sort(vertices.begin(), vertices.end(),
               [this](quarn::vertex_t a, quarn::vertex_t b) { return index(a) > index(b); });
@@ -62,7 +83,9 @@ std::vector<BDD> VertexTable::levelCubes(const std::vector<quarn::vertex_t>& ver
     for (NTYPE t : app_.getQuantifierSequence())
         if (t != LEAF)
             cubes.push_back(app_.getCudd()->bddOne());
-    for (quarn::vertex_t v : vertices)
+    std::vector<quarn::vertex_t> sorted = vertices;
+    sortForElimination(sorted);
+    for (quarn::vertex_t v : sorted)
         cubes.at(level(v) - 1) &= variable(v);
     return cubes;
 }

@@ -29,10 +29,16 @@ public:
     BDD clause(const quarn::Hyperedge& e) const;
     // The conjunction of the negated literals of e: the negation of its clause.
     BDD term(const quarn::Hyperedge& e) const;
+    // The conjunction (disjunction) of all parts, combined pairwise in a balanced tree: the same
+    // function as combining them one after the other, without rebuilding a growing diagram for
+    // every part that lands at its bottom.
+    BDD conjoin(std::vector<BDD> parts) const;
+    BDD disjoin(std::vector<BDD> parts) const;
     // Sorts vertices by descending variable index: the variable deepest in the order first.
     void sortForElimination(std::vector<quarn::vertex_t>& vertices) const;
 
-    // One cube per quantifier level (entry l - 1 for level l) holding the given vertices.
+    // One cube per quantifier level (entry l - 1 for level l) holding the given vertices, built
+    // from the deepest variable up.
     std::vector<BDD> levelCubes(const std::vector<quarn::vertex_t>& vertices) const;
 
 private:
