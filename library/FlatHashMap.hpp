@@ -12,12 +12,8 @@
 namespace quarn {
 
 // A hash map that keeps its entries in one array: open addressing with linear
-// probing in Robin Hood order (an entry never sits farther from its home slot
-// than the entry it passed) and deletion by backward shift, so there are no
-// tombstones and no allocation per entry. Robin Hood order lets an erasure
-// stop at the first entry in its home slot: a run of consecutive ids is one
-// long run of slots, and plain linear probing would scan all of it for every
-// erasure. The labelings and namings of a large input hold one
+// probing and deletion by backward shift, so there are no tombstones and no
+// allocation per entry. The labelings and namings of a large input hold one
 // entry per hyperedge; a node-based map costs an allocation, a free and a
 // cache miss more for each. The capacity is a power of two and at least twice
 // the size. Keys and values must be default-constructible and moving them must
@@ -53,13 +49,18 @@ public:
                 return {&slots_[slot].value, false};
             }
         }
-        Key newKey(key);
-        Value newValue(value);
         if (2 * (size_ + 1) > slots_.size()) {
             grow();
         }
-        const std::size_t slot = place(slots_, bits_, std::move(newKey), std::move(newValue));
+        std::size_t slot = home(key);
+        while (slots_[slot].used) {
+            slot = (slot + 1) & mask();
+        }
+        slots_[slot].key = key;
+        slots_[slot].value = value;
+        slots_[slot].used = true;
         ++size_;
+        noteDisplacement(slot, key);
         return {&slots_[slot].value, true};
     }
 
@@ -69,13 +70,18 @@ public:
         if (hole == NONE) {
             return false;
         }
-        // Shift back the later entries of the run up to the first one that
-        // sits in its home slot.
+        // Move back every later entry of the run that may sit in the hole. No
+        // entry lies further from its home than maxDisplacement_, so the scan
+        // stops there: a run of consecutive ids, each at home, would otherwise
+        // be walked to its end on every erasure.
         std::size_t next = (hole + 1) & mask();
-        while (slots_[next].used && home(slots_[next].key) != next) {
-            slots_[hole].key = std::move(slots_[next].key);
-            slots_[hole].value = std::move(slots_[next].value);
-            hole = next;
+        while (slots_[next].used && ((next - hole) & mask()) <= maxDisplacement_) {
+            std::size_t wanted = home(slots_[next].key);
+            if (((next - wanted) & mask()) >= ((next - hole) & mask())) {
+                slots_[hole].key = std::move(slots_[next].key);
+                slots_[hole].value = std::move(slots_[next].value);
+                hole = next;
+            }
             next = (next + 1) & mask();
         }
         slots_[hole].used = false;
@@ -88,6 +94,7 @@ public:
     void clear() {
         std::vector<Slot>().swap(slots_);
         size_ = 0;
+        maxDisplacement_ = 0;
     }
 
     void reserve(std::size_t count) {
@@ -118,6 +125,13 @@ private:
 
     std::size_t home(const Key &key) const { return slotOf(Hash()(key), bits_); }
 
+    void noteDisplacement(std::size_t slot, const Key &key) {
+        std::size_t displacement = (slot - home(key)) & mask();
+        if (displacement > maxDisplacement_) {
+            maxDisplacement_ = displacement;
+        }
+    }
+
     // The hash's low bits with every higher group of bits folded in: ids below
     // the capacity keep their own slot, so a run of ids fills the array in
     // order (and is visited in order), while ids that differ only in high bits
@@ -145,37 +159,6 @@ private:
         }
     }
 
-    // Stores a new entry in Robin Hood order: it takes the slot of the first
-    // entry that is nearer its home than the new one is to its own, which then
-    // moves on in its place. Answers the slot of the new entry. Only moves, so
-    // it does not throw.
-    static std::size_t place(std::vector<Slot> &slots, unsigned bits, Key &&key, Value &&value) {
-        static_assert(std::is_nothrow_swappable<Key>::value && std::is_nothrow_swappable<Value>::value,
-                      "entries swap while they are placed");
-        const std::size_t mask = slots.size() - 1;
-        std::size_t slot = slotOf(Hash()(key), bits);
-        std::size_t distance = 0;
-        std::size_t placed = NONE;
-        while (slots[slot].used) {
-            const std::size_t resident = (slot - slotOf(Hash()(slots[slot].key), bits)) & mask;
-            if (resident < distance) {
-                using std::swap;
-                swap(slots[slot].key, key);
-                swap(slots[slot].value, value);
-                if (placed == NONE) {
-                    placed = slot;
-                }
-                distance = resident;
-            }
-            slot = (slot + 1) & mask;
-            ++distance;
-        }
-        slots[slot].key = std::move(key);
-        slots[slot].value = std::move(value);
-        slots[slot].used = true;
-        return placed == NONE ? slot : placed;
-    }
-
     static std::size_t capacityFor(std::size_t count) {
         std::size_t capacity = 16;
         while (capacity < 2 * count) {
@@ -195,18 +178,33 @@ private:
         for (std::size_t c = capacity; c > 1; c /= 2) {
             ++freshBits;
         }
+        std::size_t freshMask = capacity - 1;
         for (Slot &slot : slots_) {
-            if (slot.used) {
-                place(fresh, freshBits, std::move(slot.key), std::move(slot.value));
+            if (!slot.used) {
+                continue;
             }
+            std::size_t target = slotOf(Hash()(slot.key), freshBits);
+            while (fresh[target].used) {
+                target = (target + 1) & freshMask;
+            }
+            fresh[target].key = std::move(slot.key);
+            fresh[target].value = std::move(slot.value);
+            fresh[target].used = true;
         }
         slots_.swap(fresh);
         bits_ = freshBits;
+        maxDisplacement_ = 0;
+        for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+            if (slots_[slot].used) {
+                noteDisplacement(slot, slots_[slot].key);
+            }
+        }
     }
 
     std::vector<Slot> slots_; // empty, or a power of two in size
     std::size_t size_ = 0;
     unsigned bits_ = 0; // log2 of the capacity
+    std::size_t maxDisplacement_ = 0; // bound on any entry's distance from its home slot
 };
 
 } // namespace quarn
