@@ -19,13 +19,6 @@ namespace quarn {
 // the size. Keys and values must be default-constructible and moving them must
 // not throw (a failed growth then leaves the map as it was). Pointers to values
 // stay valid until the next insertion or erasure.
-//
-// Entries are kept in Robin Hood order: no entry sits further from its home
-// slot than an entry it has passed on the way. A lookup can then stop at the
-// first entry nearer its home than the key would be, and a deletion at the
-// first entry that sits at its home. With plain linear probing a deletion runs
-// to the end of the cluster; a run of consecutive ids is one cluster, and
-// erasing it entry by entry would take quadratic time.
 template <typename Key, typename Value, typename Hash = std::hash<Key>, typename Equal = std::equal_to<Key>>
 class FlatHashMap {
 public:
@@ -50,17 +43,24 @@ public:
     // under the key and whether the entry was new. On an exception the map
     // is unchanged.
     std::pair<Value *, bool> insert(const Key &key, const Value &value) {
-        std::size_t found = locate(key);
-        if (found != NONE) {
-            return {&slots_[found].value, false};
+        if (!slots_.empty()) {
+            std::size_t slot = locate(key);
+            if (slot != NONE) {
+                return {&slots_[slot].value, false};
+            }
         }
-        Key ownKey(key);
-        Value ownValue(value);
         if (2 * (size_ + 1) > slots_.size()) {
             grow();
         }
-        std::size_t slot = place(slots_, bits_, std::move(ownKey), std::move(ownValue));
+        std::size_t slot = home(key);
+        while (slots_[slot].used) {
+            slot = (slot + 1) & mask();
+        }
+        slots_[slot].key = key;
+        slots_[slot].value = value;
+        slots_[slot].used = true;
         ++size_;
+        noteDisplacement(slot, key);
         return {&slots_[slot].value, true};
     }
 
@@ -70,16 +70,21 @@ public:
         if (hole == NONE) {
             return false;
         }
-        // Move the following entries back by one until one is at its home.
+        // Move back every later entry of the run that may sit in the hole. No
+        // entry lies further from its home than maxDisplacement_, so the scan
+        // stops there: a run of consecutive ids, each at home, would otherwise
+        // be walked to its end on every erasure.
         std::size_t next = (hole + 1) & mask();
-        while (slots_[next].probe > 1) {
-            slots_[hole].key = std::move(slots_[next].key);
-            slots_[hole].value = std::move(slots_[next].value);
-            slots_[hole].probe = slots_[next].probe - 1;
-            hole = next;
+        while (slots_[next].used && ((next - hole) & mask()) <= maxDisplacement_) {
+            std::size_t wanted = home(slots_[next].key);
+            if (((next - wanted) & mask()) >= ((next - hole) & mask())) {
+                slots_[hole].key = std::move(slots_[next].key);
+                slots_[hole].value = std::move(slots_[next].value);
+                hole = next;
+            }
             next = (next + 1) & mask();
         }
-        slots_[hole].probe = FREE;
+        slots_[hole].used = false;
         slots_[hole].key = Key();
         slots_[hole].value = Value();
         --size_;
@@ -89,6 +94,7 @@ public:
     void clear() {
         std::vector<Slot>().swap(slots_);
         size_ = 0;
+        maxDisplacement_ = 0;
     }
 
     void reserve(std::size_t count) {
@@ -100,7 +106,7 @@ public:
     // Calls f(key, value) for every entry, in no particular order.
     template <typename F> void forEach(F &&f) const {
         for (const Slot &slot : slots_) {
-            if (slot.probe != FREE) {
+            if (slot.used) {
                 f(slot.key, slot.value);
             }
         }
@@ -110,42 +116,20 @@ private:
     struct Slot {
         Key key{};
         Value value{};
-        std::uint32_t probe = FREE; // distance from the home slot + 1; FREE when unused
+        bool used = false;
     };
 
     static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
-    static constexpr std::uint32_t FREE = 0;
 
     std::size_t mask() const { return slots_.size() - 1; }
 
-    // Stores an entry whose key is absent into an array with a free slot and
-    // returns the slot it lands in: an entry on the way that sits nearer its
-    // home gives up its slot and moves on in the new entry's place.
-    static std::size_t place(std::vector<Slot> &slots, unsigned bits, Key &&key, Value &&value) {
-        static_assert(std::is_nothrow_move_constructible<Key>::value && std::is_nothrow_move_assignable<Key>::value &&
-                          std::is_nothrow_move_constructible<Value>::value &&
-                          std::is_nothrow_move_assignable<Value>::value,
-                      "entries move while an entry is placed");
-        std::size_t slotMask = slots.size() - 1;
-        std::size_t slot = slotOf(Hash()(key), bits);
-        std::uint32_t probe = 1;
-        std::size_t landed = NONE;
-        while (slots[slot].probe != FREE) {
-            if (slots[slot].probe < probe) {
-                std::swap(key, slots[slot].key);
-                std::swap(value, slots[slot].value);
-                std::swap(probe, slots[slot].probe);
-                if (landed == NONE) {
-                    landed = slot;
-                }
-            }
-            slot = (slot + 1) & slotMask;
-            ++probe;
+    std::size_t home(const Key &key) const { return slotOf(Hash()(key), bits_); }
+
+    void noteDisplacement(std::size_t slot, const Key &key) {
+        std::size_t displacement = (slot - home(key)) & mask();
+        if (displacement > maxDisplacement_) {
+            maxDisplacement_ = displacement;
         }
-        slots[slot].key = std::move(key);
-        slots[slot].value = std::move(value);
-        slots[slot].probe = probe;
-        return landed == NONE ? slot : landed;
     }
 
     // The hash's low bits with every higher group of bits folded in: ids below
@@ -165,13 +149,11 @@ private:
         if (size_ == 0) {
             return NONE;
         }
-        std::uint32_t probe = 1;
-        for (std::size_t slot = slotOf(Hash()(key), bits_);; slot = (slot + 1) & mask(), ++probe) {
-            // The key would have taken the slot of an entry nearer its home.
-            if (slots_[slot].probe < probe) {
+        for (std::size_t slot = home(key);; slot = (slot + 1) & mask()) {
+            if (!slots_[slot].used) {
                 return NONE;
             }
-            if (slots_[slot].probe == probe && Equal()(slots_[slot].key, key)) {
+            if (Equal()(slots_[slot].key, key)) {
                 return slot;
             }
         }
@@ -188,23 +170,41 @@ private:
     void grow() { rehash(slots_.empty() ? 16 : 2 * slots_.size()); }
 
     void rehash(std::size_t capacity) {
+        static_assert(std::is_nothrow_move_assignable<Key>::value &&
+                          std::is_nothrow_move_assignable<Value>::value,
+                      "entries move during growth");
         std::vector<Slot> fresh(capacity);
         unsigned freshBits = 0;
         for (std::size_t c = capacity; c > 1; c /= 2) {
             ++freshBits;
         }
+        std::size_t freshMask = capacity - 1;
         for (Slot &slot : slots_) {
-            if (slot.probe != FREE) {
-                place(fresh, freshBits, std::move(slot.key), std::move(slot.value));
+            if (!slot.used) {
+                continue;
             }
+            std::size_t target = slotOf(Hash()(slot.key), freshBits);
+            while (fresh[target].used) {
+                target = (target + 1) & freshMask;
+            }
+            fresh[target].key = std::move(slot.key);
+            fresh[target].value = std::move(slot.value);
+            fresh[target].used = true;
         }
         slots_.swap(fresh);
         bits_ = freshBits;
+        maxDisplacement_ = 0;
+        for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+            if (slots_[slot].used) {
+                noteDisplacement(slot, slots_[slot].key);
+            }
+        }
     }
 
     std::vector<Slot> slots_; // empty, or a power of two in size
     std::size_t size_ = 0;
     unsigned bits_ = 0; // log2 of the capacity
+    std::size_t maxDisplacement_ = 0; // bound on any entry's distance from its home slot
 };
 
 } // namespace quarn
