@@ -159,7 +159,7 @@ Computation* QSatCNFEDMSolver::compute(unsigned int root) {
 }
 
 BDD QSatCNFEDMSolver::evaluateNSF(const std::vector<BDD>& cubes, const Computation& c, bool keepOutermost) const {
-    return NestedEvaluation::evaluate(cubes, c, keepOutermost);
+    return NestedEvaluation::evaluate(*app_.getCudd(), cubes, c, keepOutermost);
 }
 
 std::vector<BDD> QSatCNFEDMSolver::rootCubes() const {
