@@ -6,6 +6,30 @@
 #include <cassert>
 #include <iostream>
 #include <memory>
+#include <utility>
+
+// A computation is as deep as the quantifier prefix, which may have tens of thousands of
+// levels, so every walk below keeps its own stack instead of recursing. Walks visit children
+// in order wherever the order shows in a result.
+
+namespace {
+
+// Calls visit(node) for c and every node below it in pre-order (children in order); visit
+// returns false to skip the node's subtree.
+template <typename Node, typename Visit> void preOrder(Node& c, Visit visit) {
+    std::vector<Node*> stack{&c};
+    while (!stack.empty()) {
+        Node* node = stack.back();
+        stack.pop_back();
+        if (!visit(*node))
+            continue;
+        const auto& children = node->getChildren();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back(*it);
+    }
+}
+
+} // namespace
 
 Computation::Computation(short level, NTYPE type) : quantifierLevel_(level), nodeType_(type) {}
 
@@ -14,7 +38,6 @@ Computation::Computation(short level, const std::vector<NTYPE>& sequence, BDD bd
     init(level, sequence, std::move(bdd));
 }
 
-// Deletes the subtree with an explicit stack, so that deep chains cannot exhaust the call stack.
 Computation::~Computation() {
     std::vector<Computation*> pending;
     pending.swap(children_);
@@ -55,182 +78,268 @@ short Computation::depth(const Application& app) const {
 }
 
 int Computation::maxBDDsize() const {
-    if (isLeaf())
-        return static_cast<int>(bdd_.nodeCount());
     int result = 0;
-    for (const Computation* child : children_)
-        result = std::max(result, child->maxBDDsize());
+    preOrder(*this, [&result](const Computation& node) {
+        if (node.isLeaf())
+            result = std::max(result, static_cast<int>(node.bdd_.nodeCount()));
+        return !node.isLeaf();
+    });
     return result;
 }
 
 void Computation::apply(Computation& c, const std::function<BDD(const BDD&)>& f) {
-    if (c.isLeaf()) {
-        c.bdd_ = f(c.bdd_);
-        return;
-    }
-    for (Computation* child : c.children_)
-        apply(*child, f);
+    preOrder(c, [&f](Computation& node) {
+        if (!node.isLeaf())
+            return true;
+        node.bdd_ = f(node.bdd_);
+        return false;
+    });
 }
 
-Computation* Computation::apply(const Application& app, const Computation& a, const Computation& b,
+Computation* Computation::apply(const Application&, const Computation& a, const Computation& b,
                                 const std::function<BDD(const BDD&, const BDD&)>& f) {
-    std::unique_ptr<Computation> r(new Computation(a.level(), a.type()));
-    r->splitVariables_ = a.splitVariables_;
-    for (const BDD& v : b.splitVariables_)
-        if (std::find(r->splitVariables_.begin(), r->splitVariables_.end(), v) == r->splitVariables_.end())
-            r->splitVariables_.push_back(v);
-    if (a.isLeaf()) {
-        r->bdd_ = f(a.bdd_, b.bdd_);
-        return r.release();
+    // Each result node is created with its level, type and split variables when its parent
+    // is expanded, so the children of every node keep the order (a's child, then b's child).
+    auto joinedNode = [](const Computation& x, const Computation& y) {
+        auto* r = new Computation(x.level(), x.type());
+        r->splitVariables_ = x.splitVariables_;
+        for (const BDD& v : y.splitVariables_)
+            if (std::find(r->splitVariables_.begin(), r->splitVariables_.end(), v) == r->splitVariables_.end())
+                r->splitVariables_.push_back(v);
+        return r;
+    };
+    std::unique_ptr<Computation> root(joinedNode(a, b));
+    struct Pending {
+        const Computation* a;
+        const Computation* b;
+        Computation* r;
+    };
+    std::vector<Pending> stack{{&a, &b, root.get()}};
+    while (!stack.empty()) {
+        const Pending p = stack.back();
+        stack.pop_back();
+        if (p.a->isLeaf()) {
+            p.r->bdd_ = f(p.a->bdd_, p.b->bdd_);
+            continue;
+        }
+        p.r->children_.reserve(p.a->children_.size() * p.b->children_.size());
+        for (const Computation* x : p.a->children_)
+            for (const Computation* y : p.b->children_)
+                p.r->children_.push_back(joinedNode(*x, *y));
+        std::size_t k = p.r->children_.size();
+        for (auto xi = p.a->children_.rbegin(); xi != p.a->children_.rend(); ++xi)
+            for (auto yi = p.b->children_.rbegin(); yi != p.b->children_.rend(); ++yi)
+                stack.push_back({*xi, *yi, p.r->children_[--k]});
     }
-    r->children_.reserve(a.children_.size() * b.children_.size());
-    for (const Computation* x : a.children_)
-        for (const Computation* y : b.children_)
-            r->children_.push_back(apply(app, *x, *y, f));
-    return r.release();
+    return root.release();
 }
 
-void Computation::addSplitVariable(const Application& app, Computation& c, const BDD& variable, int level) {
-    if (c.level() == level) {
-        c.splitVariables_.push_back(variable);
-        return;
-    }
-    for (Computation* child : c.children_)
-        addSplitVariable(app, *child, variable, level);
+void Computation::addSplitVariable(const Application&, Computation& c, const BDD& variable, int level) {
+    preOrder(c, [&](Computation& node) {
+        if (node.level() != level)
+            return true;
+        node.splitVariables_.push_back(variable);
+        return false;
+    });
 }
 
 Computation* Computation::copy(const Computation& c) {
-    std::unique_ptr<Computation> r(new Computation(c.level(), c.type()));
-    r->splitVariables_ = c.splitVariables_;
-    if (c.isLeaf()) {
-        r->bdd_ = c.bdd_;
-    } else {
-        r->children_.reserve(c.children_.size());
-        for (const Computation* child : c.children_)
-            r->children_.push_back(copy(*child));
+    auto copyNode = [](const Computation& x) {
+        auto* r = new Computation(x.level(), x.type());
+        r->splitVariables_ = x.splitVariables_;
+        if (x.isLeaf())
+            r->bdd_ = x.bdd_;
+        return r;
+    };
+    std::unique_ptr<Computation> root(copyNode(c));
+    std::vector<std::pair<const Computation*, Computation*>> stack{{&c, root.get()}};
+    while (!stack.empty()) {
+        const auto [from, to] = stack.back();
+        stack.pop_back();
+        if (from->isLeaf())
+            continue;
+        to->children_.reserve(from->children_.size());
+        for (const Computation* child : from->children_)
+            to->children_.push_back(copyNode(*child));
+        for (std::size_t i = from->children_.size(); i-- > 0;)
+            stack.emplace_back(from->children_[i], to->children_[i]);
     }
-    return r.release();
-}
-
-void Computation::split(const Application& app, Computation& c, const BDD& variable, int level) {
-    if (c.level() != level) {
-        for (Computation* child : c.children_)
-            split(app, *child, variable, level);
-        return;
-    }
-    const short d = c.depth(app);
-    if (d == 1 && (c.isExistentiallyQuantified() || c.isUniversiallyQuantified())) {
-        // The node's only child is its leaf: quantify directly.
-        assert(!c.children_.empty() && c.children_.front()->isLeaf());
-        if (c.children_.empty())
-            return;
-        Computation& leaf = *c.children_.front();
-        if (c.isExistentiallyQuantified())
-            leaf.bdd_ = leaf.bdd_.ExistAbstract(variable, 0);
-        else
-            leaf.bdd_ = leaf.bdd_.UnivAbstract(variable);
-        return;
-    }
-    const BDD negated = !variable;
-    const std::size_t count = c.children_.size();
-    std::vector<Computation*> copies;
-    copies.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        Computation* x = c.children_[i];
-        Computation* y = copy(*x);
-        copies.push_back(y);
-        apply(*x, [&variable](const BDD& g) { return g.Restrict(variable); });
-        apply(*y, [&negated](const BDD& g) { return g.Restrict(negated); });
-    }
-    c.children_.insert(c.children_.end(), copies.begin(), copies.end());
-}
-
-void Computation::conditionalSplit(const Application& app, Computation& c, int maxSize, bool keepOutermost) {
-    if (c.isLeaf())
-        return;
-    for (std::size_t i = 0; i < c.children_.size(); ++i)
-        conditionalSplit(app, *c.children_[i], maxSize, keepOutermost);
-    if (keepOutermost && c.level() == 1)
-        return;
-    while (!c.splitVariables_.empty() && c.maxBDDsize() > maxSize) {
-        BDD v = c.splitVariables_.back();
-        c.splitVariables_.pop_back();
-        split(app, c, v, c.level());
-    }
-}
-
-int Computation::compareRecursively(const Computation* a, const Computation* b) {
-    if (a->isLeaf() && b->isLeaf())
-        return a->bdd_ == b->bdd_ ? 0 : -1;
-    if (a->children_.size() != b->children_.size())
-        return -1;
-    for (const Computation* x : a->children_) {
-        bool found = false;
-        for (const Computation* y : b->children_) {
-            if (compareRecursively(x, y) == 0) {
-                found = true;
-                break;
-            }
-        }
-        if (!found)
-            return -1;
-    }
-    return 0;
+    return root.release();
 }
 
 namespace {
 
-void collectAtLevel(const Computation& c, int level, std::vector<const Computation*>& out) {
-    if (c.level() == level) {
-        out.push_back(&c);
-        return;
-    }
-    for (const Computation* child : c.getChildren())
-        collectAtLevel(*child, level, out);
+// The nodes of the given level at or below c, in child order, without descending below them.
+template <typename Node> std::vector<Node*> nodesAtLevel(Node& c, int level) {
+    std::vector<Node*> result;
+    preOrder(c, [&](Node& node) {
+        if (node.level() != level)
+            return true;
+        result.push_back(&node);
+        return false;
+    });
+    return result;
 }
 
 } // namespace
 
-std::vector<const Computation*> Computation::getAllAtLevel(const Application&, const Computation& c, int level) {
-    std::vector<const Computation*> result;
-    collectAtLevel(c, level, result);
-    return result;
+void Computation::split(const Application& app, Computation& c, const BDD& variable, int level) {
+    const BDD negated = !variable;
+    for (Computation* node : nodesAtLevel(c, level)) {
+        const short d = node->depth(app);
+        if (d == 1 && (node->isExistentiallyQuantified() || node->isUniversiallyQuantified())) {
+            // The node's only child is its leaf: quantify directly.
+            assert(!node->children_.empty() && node->children_.front()->isLeaf());
+            if (node->children_.empty())
+                continue;
+            Computation& leaf = *node->children_.front();
+            if (node->isExistentiallyQuantified())
+                leaf.bdd_ = leaf.bdd_.ExistAbstract(variable, 0);
+            else
+                leaf.bdd_ = leaf.bdd_.UnivAbstract(variable);
+            continue;
+        }
+        const std::size_t count = node->children_.size();
+        std::vector<Computation*> copies;
+        copies.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            Computation* x = node->children_[i];
+            copies.push_back(copy(*x));
+            apply(*x, [&variable](const BDD& g) { return g.Restrict(variable); });
+            apply(*copies.back(), [&negated](const BDD& g) { return g.Restrict(negated); });
+        }
+        node->children_.insert(node->children_.end(), copies.begin(), copies.end());
+    }
 }
 
-void Computation::printCompact(const Application& app, unsigned int node, std::string indent) const {
-    if (!isLeaf()) {
-        std::cout << "Cube" << std::endl;
-        BDD cube = app.getCudd()->bddOne();
-        for (const BDD& v : splitVariables_)
-            cube = cube & v;
-        cube.print(0, 2);
-        std::cout << "{";
-        for (const Computation* child : children_)
-            child->printCompact(app, node, indent + " ");
-        std::cout << "}";
-        return;
+void Computation::conditionalSplit(const Application& app, Computation& c, int maxSize, bool keepOutermost) {
+    // Every node after all nodes below it. A node's splits change only its own subtree, so the
+    // order among sibling subtrees does not matter; the copies a split appends are copies of
+    // children already handled and are not visited again.
+    std::vector<Computation*> nodes;
+    preOrder(c, [&nodes](Computation& node) {
+        nodes.push_back(&node);
+        return true;
+    });
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        Computation& node = **it;
+        if (node.isLeaf() || (keepOutermost && node.level() == 1))
+            continue;
+        while (!node.splitVariables_.empty() && node.maxBDDsize() > maxSize) {
+            BDD v = node.splitVariables_.back();
+            node.splitVariables_.pop_back();
+            split(app, node, v, node.level());
+        }
     }
-    if (bdd_ == app.getCudd()->bddZero()) {
-        std::cout << "[B]";
-    } else if (bdd_ == app.getCudd()->bddOne()) {
-        std::cout << "[T]";
-    } else {
-        std::cout << "[" << bdd_.nodeCount() << "]" << std::flush;
-        bdd_.print(0, 2);
+}
+
+int Computation::compareRecursively(const Computation* a, const Computation* b) {
+    // Emulates the recursive search: a frame compares a's child i with b's children from j on.
+    struct Frame {
+        const Computation* a;
+        const Computation* b;
+        std::size_t i;
+        std::size_t j;
+    };
+    std::vector<Frame> stack;
+    int result = 0;
+    // Decides (x, y) at once, or pushes a frame for it and returns false.
+    auto begin = [&](const Computation* x, const Computation* y) {
+        if (x->isLeaf() && y->isLeaf())
+            result = x->bdd_ == y->bdd_ ? 0 : -1;
+        else if (x->children_.size() != y->children_.size())
+            result = -1;
+        else if (x->children_.empty())
+            result = 0;
+        else {
+            stack.push_back({x, y, 0, 0});
+            return false;
+        }
+        return true;
+    };
+    if (begin(a, b))
+        return result;
+    while (true) {
+        const Frame top = stack.back();
+        if (!begin(top.a->children_[top.i], top.b->children_[top.j]))
+            continue;
+        // Hand the result up until a frame has a further pair to compare.
+        while (true) {
+            Frame& f = stack.back();
+            if (result == 0) {
+                f.j = 0;
+                if (++f.i < f.a->children_.size())
+                    break;
+            } else if (++f.j < f.b->children_.size()) {
+                break;
+            }
+            stack.pop_back();
+            if (stack.empty())
+                return result;
+        }
+    }
+}
+
+std::vector<const Computation*> Computation::getAllAtLevel(const Application&, const Computation& c, int level) {
+    return nodesAtLevel(c, level);
+}
+
+void Computation::printCompact(const Application& app, unsigned int, std::string) const {
+    // (node, next child); a node is opened when first met and closed after its last child.
+    std::vector<std::pair<const Computation*, std::size_t>> stack{{this, 0}};
+    while (!stack.empty()) {
+        auto& [node, next] = stack.back();
+        if (node->isLeaf()) {
+            if (node->bdd_ == app.getCudd()->bddZero()) {
+                std::cout << "[B]";
+            } else if (node->bdd_ == app.getCudd()->bddOne()) {
+                std::cout << "[T]";
+            } else {
+                std::cout << "[" << node->bdd_.nodeCount() << "]" << std::flush;
+                node->bdd_.print(0, 2);
+            }
+            stack.pop_back();
+            continue;
+        }
+        if (next == 0) {
+            std::cout << "Cube" << std::endl;
+            BDD cube = app.getCudd()->bddOne();
+            for (const BDD& v : node->splitVariables_)
+                cube = cube & v;
+            cube.print(0, 2);
+            std::cout << "{";
+        }
+        if (next == node->children_.size()) {
+            std::cout << "}";
+            stack.pop_back();
+            continue;
+        }
+        const Computation* child = node->children_[next++];
+        stack.emplace_back(child, 0);
     }
 }
 
 void Computation::print() const {
-    if (!children_.empty()) {
-        std::cout << "{ ";
-        for (const Computation* child : children_)
-            child->print();
-        std::cout << "} ";
-        return;
+    std::vector<std::pair<const Computation*, std::size_t>> stack{{this, 0}};
+    while (!stack.empty()) {
+        auto& [node, next] = stack.back();
+        if (node->children_.empty()) {
+            std::cout << std::endl;
+            node->bdd_.print(0, 2);
+            std::cout << std::endl;
+            stack.pop_back();
+            continue;
+        }
+        if (next == 0)
+            std::cout << "{ ";
+        if (next == node->children_.size()) {
+            std::cout << "} ";
+            stack.pop_back();
+            continue;
+        }
+        const Computation* child = node->children_[next++];
+        stack.emplace_back(child, 0);
     }
-    std::cout << std::endl;
-    bdd_.print(0, 2);
-    std::cout << std::endl;
 }
 
 void Computation::printDuplicateBDDs(const Application& app, const Computation& c) {

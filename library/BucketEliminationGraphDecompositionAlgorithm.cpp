@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -11,9 +12,8 @@
 #include <utility>
 
 #include "GraphDecompositionFactory.hpp"
+#include "NodeLabeling.hpp"
 #include "Hyperedge.hpp"
-#include "ILabelCollection.hpp"
-#include "ILabelingCollection.hpp"
 #include "IOrderingAlgorithm.hpp"
 #include "OrderingAlgorithmFactory.hpp"
 
@@ -115,33 +115,37 @@ vertex_t minimumVertex(const std::vector<vertex_t> &vertices, const Positions &p
     return best;
 }
 
-// Whether the ascending vector holds every vertex of the ascending subset.
-// A small subset is searched for instead of merged, so testing a short
+// A view of an ascending run of vertices.
+struct Span {
+    const vertex_t *first;
+    const vertex_t *last;
+    std::size_t size() const { return static_cast<std::size_t>(last - first); }
+};
+
+Span span(const std::vector<vertex_t> &vertices) { return {vertices.data(), vertices.data() + vertices.size()}; }
+
+// Whether the ascending set holds every vertex of the ascending subset. A
+// small subset is searched for instead of merged, so testing a short
 // hyperedge against a large bucket stays cheap.
-bool contains(const std::vector<vertex_t> &set, const std::vector<vertex_t> &subset) {
-    if (subset.size() > set.size()) {
+bool contains(Span set, Span subset) {
+    if (subset.size() == 0) {
+        return true;
+    }
+    if (subset.size() > set.size() || *subset.first < *set.first || set.last[-1] < subset.last[-1]) {
         return false;
     }
     if (set.size() <= 8 * subset.size()) {
-        return std::includes(set.begin(), set.end(), subset.begin(), subset.end());
+        return std::includes(set.first, set.last, subset.first, subset.last);
     }
-    auto from = set.begin();
-    for (vertex_t vertex : subset) {
-        from = std::lower_bound(from, set.end(), vertex);
-        if (from == set.end() || *from != vertex) {
+    const vertex_t *from = set.first;
+    for (const vertex_t *it = subset.first; it != subset.last; ++it) {
+        from = std::lower_bound(from, set.last, *it);
+        if (from == set.last || *from != *it) {
             return false;
         }
         ++from;
     }
     return true;
-}
-
-template <typename Decomposition>
-void labelNode(Decomposition &decomposition, vertex_t node, const ILabelingFunction &function) {
-    std::unique_ptr<ILabelCollection> labels(decomposition.labelings().exportVertexLabelCollection(node));
-    ILabel *label = function.computeLabel(decomposition.bagContentVector(node), *labels);
-    labels.reset();
-    decomposition.setVertexLabel(function.name(), node, label);
 }
 
 // The working data of one decomposition, indexed by vertex id.
@@ -176,6 +180,8 @@ public:
         degree_.assign(size, 0);
         node_.assign(size, 0);
         halfEdges_.emplace_back(); // index 0 stands for no entry
+        halfEdges_.reserve(2 * ordering_.size() + 1);
+        edges_.reserve(ordering_.size());
     }
 
     void run(IMutableGraphDecomposition &decomposition) {
@@ -206,33 +212,59 @@ private:
         }
     }
 
-    // Buckets collect their hyperedges unsorted here and are sorted once at the end.
+    // Each bucket takes the vertices of its hyperedges in one pass: the
+    // additions are first counted per owner and laid out in one array, so a
+    // bucket is allocated and sorted once, however many hyperedges it takes.
     void assignHyperedges() {
-        ConstCollection<Hyperedge> hyperedges = graph_.hyperedges();
-        target_.reserve(hyperedges.size());
-        for (const Hyperedge &hyperedge : hyperedges) {
-            const std::vector<vertex_t> &elements = hyperedge.sortedElements();
+        graph_.copyHyperedgesTo(hyperedges_);
+        target_.resize(hyperedges_.size());
+        std::vector<std::size_t> offset(bucket_.size() + 1, 0);
+        for (std::size_t i = 0; i < hyperedges_.size(); ++i) {
+            const std::vector<vertex_t> &elements = hyperedges_[i].sortedElements();
             vertex_t owner;
             if (elements.size() == 1) {
                 position(elements[0]);
                 owner = elements[0];
             } else if (elements.size() == 2) {
-                index_t first = position(elements[0]);
-                index_t second = position(elements[1]);
-                owner = first < second ? elements[0] : elements[1];
-                bucket_[owner].push_back(first < second ? elements[1] : elements[0]);
+                owner = position(elements[0]) < position(elements[1]) ? elements[0] : elements[1];
+                ++offset[owner];
             } else {
                 owner = minimumVertex(elements, VectorPositions{position_});
-                bucket_[owner].insert(bucket_[owner].end(), elements.begin(), elements.end());
+                offset[owner] += elements.size();
             }
-            target_.push_back(owner);
+            target_[i] = owner;
+        }
+        std::size_t total = 0;
+        for (std::size_t &entry : offset) {
+            std::size_t count = entry;
+            entry = total;
+            total += count;
+        }
+        std::vector<vertex_t> added(total);
+        std::vector<std::size_t> fill(offset.begin(), offset.end() - 1);
+        for (std::size_t i = 0; i < hyperedges_.size(); ++i) {
+            const std::vector<vertex_t> &elements = hyperedges_[i].sortedElements();
+            vertex_t owner = target_[i];
+            if (elements.size() == 2) {
+                added[fill[owner]++] = elements[0] == owner ? elements[1] : elements[0];
+            } else if (elements.size() > 2) {
+                for (vertex_t vertex : elements) {
+                    added[fill[owner]++] = vertex;
+                }
+            }
         }
         for (vertex_t vertex : ordering_) {
-            std::vector<vertex_t> &bucket = bucket_[vertex];
-            if (bucket.size() > 1) {
-                std::sort(bucket.begin(), bucket.end());
-                bucket.erase(std::unique(bucket.begin(), bucket.end()), bucket.end());
+            std::size_t from = offset[vertex];
+            std::size_t to = offset[vertex + 1];
+            if (from == to) {
+                continue;
             }
+            std::vector<vertex_t> &bucket = bucket_[vertex];
+            bucket.reserve(bucket.size() + (to - from));
+            bucket.insert(bucket.end(), added.begin() + static_cast<std::ptrdiff_t>(from),
+                          added.begin() + static_cast<std::ptrdiff_t>(to));
+            std::sort(bucket.begin(), bucket.end());
+            bucket.erase(std::unique(bucket.begin(), bucket.end()), bucket.end());
         }
     }
 
@@ -339,7 +371,7 @@ private:
         const std::vector<vertex_t> &bucket = bucket_[vertex];
         std::uint32_t chosen = 0;
         for (std::uint32_t entry = head_[vertex]; entry != 0; entry = halfEdges_[entry].next) {
-            if (contains(bucket_[halfEdges_[entry].target], bucket)) {
+            if (contains(span(bucket_[halfEdges_[entry].target]), span(bucket))) {
                 chosen = entry;
                 break;
             }
@@ -366,97 +398,237 @@ private:
         }
     }
 
+    // The walks run in rank space (a vertex's rank is its position in the
+    // ordering): the forest, the kept buckets and the hyperedges' vertices
+    // are laid out contiguously, the hyperedges grouped by the rank of their
+    // start vertex, so that consecutive walks touch nearby memory. A region
+    // does not depend on the order of the walks; each record (rank, hyperedge
+    // position) goes to one array that is split per rank and sorted at the end.
     void distributeHyperedges() {
-        induced_.resize(bucket_.size());
-        lastMark_.assign(bucket_.size(), std::numeric_limits<std::uint32_t>::max());
-        ConstCollection<Hyperedge> hyperedges = graph_.hyperedges();
-        std::size_t i = 0;
-        for (const Hyperedge &hyperedge : hyperedges) {
-            distributeEdge(i, hyperedge.sortedElements(), superset_[target_[i]]);
-            ++i;
+        const std::size_t n = ordering_.size();
+        adjacencyStart_.assign(n + 1, 0);
+        bucketStart_.assign(n + 1, 0);
+        for (std::size_t r = 0; r < n; ++r) {
+            vertex_t vertex = ordering_[r];
+            adjacencyStart_[r] = degree_[vertex];
+            bucketStart_[r] = superset_[vertex] == vertex ? bucket_[vertex].size() : 0;
         }
+        prefixSums(adjacencyStart_);
+        prefixSums(bucketStart_);
+        adjacency_.resize(adjacencyStart_[n]);
+        bucketData_.resize(bucketStart_[n]);
+        for (std::size_t r = 0; r < n; ++r) {
+            vertex_t vertex = ordering_[r];
+            std::size_t next = adjacencyStart_[r];
+            for (std::uint32_t entry = head_[vertex]; entry != 0; entry = halfEdges_[entry].next) {
+                adjacency_[next++] = static_cast<std::uint32_t>(position_[halfEdges_[entry].target]);
+            }
+            if (superset_[vertex] == vertex) {
+                std::copy(bucket_[vertex].begin(), bucket_[vertex].end(), bucketData_.begin() + static_cast<std::ptrdiff_t>(bucketStart_[r]));
+            }
+        }
+        std::vector<HalfEdge>().swap(halfEdges_);
+
+        // Hyperedges by the rank of their start vertex, their vertices copied in that order.
+        std::vector<std::size_t> groupStart(n + 1, 0);
+        for (vertex_t owner : target_) {
+            ++groupStart[position_[superset_[owner]]];
+        }
+        prefixSums(groupStart);
+        std::vector<std::size_t> byStart(target_.size());
+        for (std::size_t i = 0; i < target_.size(); ++i) {
+            byStart[groupStart[position_[superset_[target_[i]]]]++] = i;
+        }
+        std::vector<std::size_t> elementStart(byStart.size() + 1, 0);
+        for (std::size_t k = 0; k < byStart.size(); ++k) {
+            elementStart[k] = hyperedges_[byStart[k]].sortedElements().size();
+        }
+        prefixSums(elementStart);
+        std::vector<vertex_t> elements(elementStart[byStart.size()]);
+        {
+            std::vector<std::size_t> slot(target_.size());
+            for (std::size_t k = 0; k < byStart.size(); ++k) {
+                slot[byStart[k]] = k;
+            }
+            for (std::size_t i = 0; i < hyperedges_.size(); ++i) {
+                const std::vector<vertex_t> &members = hyperedges_[i].sortedElements();
+                std::copy(members.begin(), members.end(),
+                          elements.begin() + static_cast<std::ptrdiff_t>(elementStart[slot[i]]));
+            }
+        }
+
+        lastMark_.assign(n, std::numeric_limits<std::uint32_t>::max());
+        for (std::size_t k = 0; k < byStart.size(); ++k) {
+            std::size_t i = byStart[k];
+            Span edge{elements.data() + elementStart[k], elements.data() + elementStart[k + 1]};
+            distributeEdge(i, edge, static_cast<std::uint32_t>(position_[superset_[target_[i]]]));
+        }
+
+        inducedStart_.assign(n + 1, 0);
+        for (const auto &record : records_) {
+            ++inducedStart_[record.first];
+        }
+        prefixSums(inducedStart_);
+        std::vector<std::size_t> fill(inducedStart_.begin(), inducedStart_.end() - 1);
+        induced_.resize(records_.size());
+        for (const auto &record : records_) {
+            induced_[fill[record.first]++] = record.second;
+        }
+        std::vector<std::pair<std::uint32_t, index_t>>().swap(records_);
+        for (std::size_t r = 0; r < n; ++r) {
+            std::sort(induced_.begin() + static_cast<std::ptrdiff_t>(inducedStart_[r]),
+                      induced_.begin() + static_cast<std::ptrdiff_t>(inducedStart_[r + 1]));
+        }
+    }
+
+    // Turns counts into start offsets; the last entry becomes the total.
+    static void prefixSums(std::vector<std::size_t> &counts) {
+        std::size_t total = 0;
+        for (std::size_t &entry : counts) {
+            std::size_t count = entry;
+            entry = total;
+            total += count;
+        }
+    }
+
+    Span keptBucket(std::uint32_t rank) const {
+        return {bucketData_.data() + bucketStart_[rank], bucketData_.data() + bucketStart_[rank + 1]};
     }
 
     // Records the hyperedge at every kept vertex whose bucket contains it and
-    // that is joined to start through such vertices.
-    void distributeEdge(std::size_t i, const std::vector<vertex_t> &elements, vertex_t start) {
+    // that is joined to the start through such vertices.
+    void distributeEdge(std::size_t i, Span edge, std::uint32_t start) {
         std::uint32_t mark = static_cast<std::uint32_t>(i);
         lastMark_[start] = mark;
-        induced_[start].push_back(i);
-        pushCovering(start, elements, mark);
+        records_.emplace_back(start, i);
+        pushCovering(start, edge, mark);
         while (!stack_.empty()) {
-            vertex_t current = stack_.back();
+            std::uint32_t current = stack_.back();
             stack_.pop_back();
             lastMark_[current] = mark;
-            induced_[current].push_back(i);
-            pushCovering(current, elements, mark);
+            records_.emplace_back(current, i);
+            pushCovering(current, edge, mark);
         }
     }
 
-    // Vertices with more neighbours than this get an index of their
-    // neighbours by bucket member.
-    static constexpr std::uint32_t HUB_DEGREE = 16;
+    // Vertices with more neighbours than this get an index of their neighbours.
+    static constexpr std::size_t HUB_DEGREE = 16;
 
-    // The neighbours of a hub, listed per bucket member in list order.
+    // The neighbours of a hub grouped by separator (the part of their bucket
+    // that the hub's bucket holds too). A hyperedge inside the hub's bucket
+    // lies in a neighbour's bucket exactly when it lies in its separator, so
+    // one test per separator decides a whole group, and only separators
+    // holding the hyperedge's rarest vertex need a test.
     struct HubIndex {
-        std::vector<std::pair<vertex_t, vertex_t>> entries; // (bucket member, neighbour)
+        std::vector<std::size_t> separatorStart; // separator k: separatorData[separatorStart[k] ..]
+        std::vector<vertex_t> separatorData;
+        std::vector<std::size_t> groupStart; // neighbours of separator k: group[groupStart[k] ..]
+        std::vector<std::uint32_t> group;
+        std::vector<std::pair<vertex_t, std::uint32_t>> byMember; // (member, separator), sorted
+
+        Span separator(std::size_t k) const {
+            return {separatorData.data() + separatorStart[k], separatorData.data() + separatorStart[k + 1]};
+        }
     };
 
-    void pushCovering(vertex_t vertex, const std::vector<vertex_t> &elements, std::uint32_t mark) {
-        if (degree_[vertex] <= HUB_DEGREE) {
-            for (std::uint32_t entry = head_[vertex]; entry != 0; entry = halfEdges_[entry].next) {
-                vertex_t neighbor = halfEdges_[entry].target;
-                if (lastMark_[neighbor] != mark && contains(bucket_[neighbor], elements)) {
-                    stack_.push_back(neighbor);
+    bool covers(std::uint32_t neighbor, Span edge, std::uint32_t mark) const {
+        return lastMark_[neighbor] != mark && contains(keptBucket(neighbor), edge);
+    }
+
+    // Pushes the unrecorded neighbours whose buckets hold the hyperedge. The
+    // order of the pushes does not change the region that gets recorded.
+    void pushCovering(std::uint32_t rank, Span edge, std::uint32_t mark) {
+        const std::uint32_t *first = adjacency_.data() + adjacencyStart_[rank];
+        const std::uint32_t *last = adjacency_.data() + adjacencyStart_[rank + 1];
+        if (static_cast<std::size_t>(last - first) <= HUB_DEGREE || !contains(keptBucket(rank), edge)) {
+            for (; first != last; ++first) {
+                if (covers(*first, edge, mark)) {
+                    stack_.push_back(*first);
                 }
             }
             return;
         }
-        // Only neighbours holding the hyperedge's rarest vertex can cover it;
-        // they come in list order, as in the scan above.
-        const HubIndex &index = hubIndex(vertex);
-        auto below = [](const std::pair<vertex_t, vertex_t> &entry, vertex_t member) { return entry.first < member; };
-        auto above = [](vertex_t member, const std::pair<vertex_t, vertex_t> &entry) { return member < entry.first; };
-        auto from = index.entries.end();
-        auto to = index.entries.end();
+        const HubIndex &index = hubIndex(rank);
+        auto below = [](const std::pair<vertex_t, std::uint32_t> &entry, vertex_t member) {
+            return entry.first < member;
+        };
+        auto above = [](vertex_t member, const std::pair<vertex_t, std::uint32_t> &entry) {
+            return member < entry.first;
+        };
+        auto from = index.byMember.end();
+        auto to = index.byMember.end();
         std::size_t fewest = std::numeric_limits<std::size_t>::max();
-        for (vertex_t member : elements) {
-            auto first = std::lower_bound(index.entries.begin(), index.entries.end(), member, below);
-            auto last = std::upper_bound(first, index.entries.end(), member, above);
-            std::size_t count = static_cast<std::size_t>(last - first);
+        for (const vertex_t *member = edge.first; member != edge.last; ++member) {
+            auto begin = std::lower_bound(index.byMember.begin(), index.byMember.end(), *member, below);
+            auto end = std::upper_bound(begin, index.byMember.end(), *member, above);
+            std::size_t count = static_cast<std::size_t>(end - begin);
             if (count < fewest) {
                 fewest = count;
-                from = first;
-                to = last;
+                from = begin;
+                to = end;
                 if (count == 0) {
                     break;
                 }
             }
         }
         for (auto it = from; it != to; ++it) {
-            vertex_t neighbor = it->second;
-            if (lastMark_[neighbor] != mark && contains(bucket_[neighbor], elements)) {
-                stack_.push_back(neighbor);
+            std::size_t k = it->second;
+            if (!contains(index.separator(k), edge)) {
+                continue;
+            }
+            for (std::size_t g = index.groupStart[k]; g < index.groupStart[k + 1]; ++g) {
+                if (lastMark_[index.group[g]] != mark) {
+                    stack_.push_back(index.group[g]);
+                }
             }
         }
     }
 
-    const HubIndex &hubIndex(vertex_t vertex) {
-        auto found = hubs_.find(vertex);
+    const HubIndex &hubIndex(std::uint32_t rank) {
+        auto found = hubs_.find(rank);
         if (found != hubs_.end()) {
             return found->second;
         }
-        HubIndex &index = hubs_[vertex];
-        for (std::uint32_t entry = head_[vertex]; entry != 0; entry = halfEdges_[entry].next) {
-            vertex_t neighbor = halfEdges_[entry].target;
-            for (vertex_t member : bucket_[neighbor]) {
-                index.entries.emplace_back(member, neighbor);
-            }
+        Span own = keptBucket(rank);
+        std::vector<std::uint32_t> neighbors(adjacency_.begin() + static_cast<std::ptrdiff_t>(adjacencyStart_[rank]),
+                                             adjacency_.begin() + static_cast<std::ptrdiff_t>(adjacencyStart_[rank + 1]));
+        std::vector<std::size_t> cutStart(neighbors.size() + 1, 0);
+        std::vector<vertex_t> cuts;
+        for (std::size_t k = 0; k < neighbors.size(); ++k) {
+            Span bucket = keptBucket(neighbors[k]);
+            std::set_intersection(bucket.first, bucket.last, own.first, own.last, std::back_inserter(cuts));
+            cutStart[k + 1] = cuts.size();
         }
-        std::stable_sort(index.entries.begin(), index.entries.end(),
-                         [](const std::pair<vertex_t, vertex_t> &a, const std::pair<vertex_t, vertex_t> &b) {
-                             return a.first < b.first;
-                         });
+        auto cut = [&](std::size_t k) {
+            return Span{cuts.data() + cutStart[k], cuts.data() + cutStart[k + 1]};
+        };
+        std::vector<std::size_t> order(neighbors.size());
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            order[k] = k;
+        }
+        auto less = [&](std::size_t a, std::size_t b) {
+            Span x = cut(a);
+            Span y = cut(b);
+            return std::lexicographical_compare(x.first, x.last, y.first, y.last);
+        };
+        std::sort(order.begin(), order.end(), less);
+
+        HubIndex &index = hubs_[rank];
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (k == 0 || less(order[k - 1], order[k])) {
+                Span separator = cut(order[k]);
+                index.separatorStart.push_back(index.separatorData.size());
+                index.groupStart.push_back(index.group.size());
+                for (const vertex_t *member = separator.first; member != separator.last; ++member) {
+                    index.byMember.emplace_back(*member, static_cast<std::uint32_t>(index.separatorStart.size() - 1));
+                }
+                index.separatorData.insert(index.separatorData.end(), separator.first, separator.last);
+            }
+            index.group.push_back(neighbors[order[k]]);
+        }
+        index.separatorStart.push_back(index.separatorData.size());
+        index.groupStart.push_back(index.group.size());
+        std::sort(index.byMember.begin(), index.byMember.end());
         return index;
     }
 
@@ -464,8 +636,11 @@ private:
         ConstCollection<vertex_t> nodes = decomposition.vertices();
         for (vertex_t node : nodes) {
             vertex_t vertex = vertexOfNode_.at(node);
+            std::size_t rank = position_[vertex];
             decomposition.setBagContent(node, std::move(bucket_[vertex]));
-            decomposition.setInducedHyperedges(node, graph_.hyperedgesAtPositions(induced_[vertex]));
+            std::vector<index_t> positions(induced_.begin() + static_cast<std::ptrdiff_t>(inducedStart_[rank]),
+                                           induced_.begin() + static_cast<std::ptrdiff_t>(inducedStart_[rank + 1]));
+            decomposition.setInducedHyperedges(node, graph_.hyperedgesAtPositions(positions));
         }
     }
 
@@ -532,17 +707,25 @@ private:
     std::vector<index_t> position_;
     std::vector<std::vector<vertex_t>> bucket_;
     std::vector<vertex_t> superset_; // the vertex whose bucket stands for this one
-    std::vector<vertex_t> target_;   // per hyperedge position: the bucket that took it
+    std::vector<Hyperedge> hyperedges_;
+    std::vector<vertex_t> target_; // per hyperedge position: the bucket that took it
     std::vector<vertex_t> childHead_, nextSibling_, lastChild_;
     std::vector<HalfEdge> halfEdges_;
     std::vector<std::uint32_t> head_, tail_, degree_;
     std::vector<vertex_t> node_;         // vertex -> node, 0 before its first mention
     std::vector<vertex_t> vertexOfNode_; // node -> vertex
     std::unordered_set<std::uint64_t> edges_;
-    std::vector<std::vector<index_t>> induced_;
-    std::vector<std::uint32_t> lastMark_; // position of the last hyperedge recorded at the vertex
-    std::vector<vertex_t> stack_;
-    std::unordered_map<vertex_t, HubIndex> hubs_;
+    // Distribution, indexed by rank.
+    std::vector<std::size_t> adjacencyStart_; // the forest in list order
+    std::vector<std::uint32_t> adjacency_;
+    std::vector<std::size_t> bucketStart_; // the buckets of kept vertices
+    std::vector<vertex_t> bucketData_;
+    std::vector<std::pair<std::uint32_t, index_t>> records_; // (rank, hyperedge position) in walk order
+    std::vector<std::size_t> inducedStart_;                 // the records split per rank, ascending
+    std::vector<index_t> induced_;
+    std::vector<std::uint32_t> lastMark_; // position of the last hyperedge recorded at the rank
+    std::vector<std::uint32_t> stack_;
+    std::unordered_map<std::uint32_t, HubIndex> hubs_;
 };
 
 } // namespace
@@ -583,7 +766,7 @@ IGraphDecomposition *BucketEliminationGraphDecompositionAlgorithm::computeDecomp
         for (const ILabelingFunction *function : functions) {
             ConstCollection<vertex_t> nodes = decomposition->vertices();
             for (vertex_t node : nodes) {
-                labelNode(*decomposition, node, *function);
+                applyLabelingFunction(*decomposition, node, *function);
             }
         }
     }

@@ -12,8 +12,7 @@
 #include "GraphDecomposition.hpp"
 #include "GraphDecompositionFactory.hpp"
 #include "IConnectedComponentAlgorithm.hpp"
-#include "ILabelCollection.hpp"
-#include "ILabelingCollection.hpp"
+#include "NodeLabeling.hpp"
 #include "TreeDecomposition.hpp"
 #include "TreeDecompositionFactory.hpp"
 
@@ -38,13 +37,6 @@ vertex_t elementAt(const ConstCollection<vertex_t> &collection, std::size_t posi
         ++it;
     }
     return *it;
-}
-
-void labelNode(IMutableTreeDecomposition &decomposition, vertex_t node, const ILabelingFunction &function) {
-    std::unique_ptr<ILabelCollection> labels(decomposition.labelings().exportVertexLabelCollection(node));
-    ILabel *label = function.computeLabel(decomposition.bagContentVector(node), *labels);
-    labels.reset();
-    decomposition.setVertexLabel(function.name(), node, label);
 }
 
 // Chains the components of a forest that is not connected, component i to
@@ -105,7 +97,7 @@ ITreeDecomposition *BucketEliminationTreeDecompositionAlgorithm::computeDecompos
         for (const ILabelingFunction *function : functions) {
             ConstCollection<vertex_t> nodes = tree->vertices();
             for (vertex_t node : nodes) {
-                labelNode(*tree, node, *function);
+                applyLabelingFunction(*tree, node, *function);
             }
         }
         for (const ITreeDecompositionManipulationOperation *operation : operations_.operations()) {

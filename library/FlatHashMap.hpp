@@ -60,6 +60,7 @@ public:
         slots_[slot].value = value;
         slots_[slot].used = true;
         ++size_;
+        noteDisplacement(slot, key);
         return {&slots_[slot].value, true};
     }
 
@@ -69,9 +70,12 @@ public:
         if (hole == NONE) {
             return false;
         }
-        // Move back every later entry of the run that may sit in the hole.
+        // Move back every later entry of the run that may sit in the hole. No
+        // entry lies further from its home than maxDisplacement_, so the scan
+        // stops there: a run of consecutive ids, each at home, would otherwise
+        // be walked to its end on every erasure.
         std::size_t next = (hole + 1) & mask();
-        while (slots_[next].used) {
+        while (slots_[next].used && ((next - hole) & mask()) <= maxDisplacement_) {
             std::size_t wanted = home(slots_[next].key);
             if (((next - wanted) & mask()) >= ((next - hole) & mask())) {
                 slots_[hole].key = std::move(slots_[next].key);
@@ -90,6 +94,7 @@ public:
     void clear() {
         std::vector<Slot>().swap(slots_);
         size_ = 0;
+        maxDisplacement_ = 0;
     }
 
     void reserve(std::size_t count) {
@@ -119,6 +124,13 @@ private:
     std::size_t mask() const { return slots_.size() - 1; }
 
     std::size_t home(const Key &key) const { return slotOf(Hash()(key), bits_); }
+
+    void noteDisplacement(std::size_t slot, const Key &key) {
+        std::size_t displacement = (slot - home(key)) & mask();
+        if (displacement > maxDisplacement_) {
+            maxDisplacement_ = displacement;
+        }
+    }
 
     // The hash's low bits with every higher group of bits folded in: ids below
     // the capacity keep their own slot, so a run of ids fills the array in
@@ -181,11 +193,18 @@ private:
         }
         slots_.swap(fresh);
         bits_ = freshBits;
+        maxDisplacement_ = 0;
+        for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+            if (slots_[slot].used) {
+                noteDisplacement(slot, slots_[slot].key);
+            }
+        }
     }
 
     std::vector<Slot> slots_; // empty, or a power of two in size
     std::size_t size_ = 0;
     unsigned bits_ = 0; // log2 of the capacity
+    std::size_t maxDisplacement_ = 0; // bound on any entry's distance from its home slot
 };
 
 } // namespace quarn

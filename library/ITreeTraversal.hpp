@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Globals.hpp"
+#include "IPath.hpp"
 #include "ITree.hpp"
 
 namespace quarn {
@@ -17,6 +18,9 @@ public:
 
     virtual ~ITreeTraversal() = default;
 
+    // A path: every node has at most one child.
+    virtual void traverse(const IPath &path, const Callback &callback) const = 0;
+    virtual void traverse(const IPath &path, const Callback &callback, vertex_t start) const = 0;
     // From the root; an empty tree reports nothing.
     virtual void traverse(const ITree &tree, const Callback &callback) const = 0;
     virtual void traverse(const ITree &tree, const Callback &callback, vertex_t start) const = 0;

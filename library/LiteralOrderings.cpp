@@ -1,5 +1,6 @@
 // Step-by-step forms of the two heuristics on hash containers, used for
-// graphs whose vertex ids collide in the candidate pool's hash table.
+// graphs whose vertex ids collide in the candidate pool's hash table, and by
+// the tests as the reference the fast forms must match choice for choice.
 #include "LiteralOrderings.hpp"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <unordered_set>
 
 #include "Helpers.hpp"
+#include "MinFillOrderingAlgorithm.hpp"
 
 namespace quarn {
 namespace literal {
@@ -27,56 +29,6 @@ std::vector<vertex_t> closedNeighborhood(const IMultiHypergraph &graph, vertex_t
     return n;
 }
 
-std::size_t edgeCount(const Neighborhoods &neighborhoods, const std::vector<vertex_t> &vs) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < vs.size(); ++i) {
-        const std::vector<vertex_t> &n = neighborhoods.at(vs[i]);
-        auto a = std::upper_bound(n.begin(), n.end(), vs[i]);
-        auto b = vs.begin() + i + 1;
-        while (a != n.end() && b != vs.end()) {
-            if (*a < *b) {
-                ++a;
-            } else if (*b < *a) {
-                ++b;
-            } else {
-                ++count;
-                ++a;
-                ++b;
-            }
-        }
-    }
-    return count;
-}
-
-void decompose(const std::vector<vertex_t> &first, const std::vector<vertex_t> &second, vertex_t excluded,
-                      std::vector<vertex_t> &onlyFirst, std::vector<vertex_t> &onlySecond,
-                      std::vector<vertex_t> &common) {
-    auto a = first.begin();
-    auto b = second.begin();
-    while (a != first.end() && b != second.end()) {
-        if (*a < *b) {
-            if (*a != excluded)
-                onlyFirst.push_back(*a);
-            ++a;
-        } else if (*b < *a) {
-            if (*b != excluded)
-                onlySecond.push_back(*b);
-            ++b;
-        } else {
-            if (*a != excluded)
-                common.push_back(*a);
-            ++a;
-            ++b;
-        }
-    }
-    for (; a != first.end(); ++a)
-        if (*a != excluded)
-            onlyFirst.push_back(*a);
-    for (; b != second.end(); ++b)
-        if (*b != excluded)
-            onlySecond.push_back(*b);
-}
-
 std::size_t countIn(std::vector<vertex_t>::const_iterator first, std::vector<vertex_t>::const_iterator last,
                            const std::vector<vertex_t> &set) {
     std::size_t count = 0;
@@ -90,6 +42,7 @@ std::size_t countIn(std::vector<vertex_t>::const_iterator first, std::vector<ver
 
 void minFill(const IMultiHypergraph &graph, std::vector<vertex_t> &target) {
     const std::size_t unset = std::numeric_limits<std::size_t>::max();
+    const MinFillOrderingAlgorithm helpers;
     const std::size_t n = graph.vertexCount();
     std::size_t remainingCount = n;
     const ConstCollection<vertex_t> vertices = graph.vertices();
@@ -117,7 +70,7 @@ void minFill(const IMultiHypergraph &graph, std::vector<vertex_t> &target) {
     }
     for (vertex_t v : remaining) {
         const std::size_t k = N[v].size();
-        const std::size_t f = k * (k - 1) / 2 - edgeCount(N, N[v]);
+        const std::size_t f = k * (k - 1) / 2 - helpers.computeEdgeCount(N, N[v]);
         offer(v, f);
         fill[v] = f;
     }
@@ -156,12 +109,12 @@ void minFill(const IMultiHypergraph &graph, std::vector<vertex_t> &target) {
                 if (o == s)
                     continue;
                 if (marks[o] == 0)
-                    decompose(N[s], N[o], s, gained[o], outer[o], shared[o]);
+                    helpers.decompose_sets(N[s], N[o], s, gained[o], outer[o], shared[o]);
                 marks[o] |= 1;
                 for (vertex_t w : N[o]) {
                     if (marks[w] <= 1) {
                         if (marks[w] == 0)
-                            decompose(N[s], N[w], s, gained[w], outer[w], shared[w]);
+                            helpers.decompose_sets(N[s], N[w], s, gained[w], outer[w], shared[w]);
                         affected.push_back(w);
                         marks[w] |= 2;
                     }

@@ -174,9 +174,6 @@ void MinFillElimination::unfile(vertex_t v) {
     state_[last].position = state_[v].position;
     source.members.pop_back();
     state_[v].cls = nullptr;
-    if (source.members.empty()) {
-        classes_.erase(ClassKey(std::get<0>(key), std::get<1>(key)));
-    }
 }
 
 MinFillElimination::FillClass *MinFillElimination::snapshotClass() {
@@ -184,7 +181,7 @@ MinFillElimination::FillClass *MinFillElimination::snapshotClass() {
         return nullptr;
     }
     const auto it = classes_.find(ClassKey(snapshotFill_, 0));
-    return it == classes_.end() ? nullptr : &it->second;
+    return it == classes_.end() || it->second.members.empty() ? nullptr : &it->second;
 }
 
 bool MinFillElimination::poolEmpty() {
@@ -324,6 +321,10 @@ void MinFillElimination::run(std::vector<vertex_t> &target) {
         if (poolEmpty()) {
             // Offering every remaining vertex leaves exactly the class of least value.
             closeSnapshot();
+            // Emptied classes stay until here, to spare their allocations.
+            while (classes_.begin()->second.members.empty()) {
+                classes_.erase(classes_.begin());
+            }
             poolFill_ = classes_.begin()->first.first;
             snapshotOpen_ = true;
             snapshotFill_ = poolFill_;

@@ -6,6 +6,27 @@
 
 namespace quarn {
 
+void PostOrderTreeTraversal::traverse(const IPath &path, const Callback &callback) const {
+    if (path.vertexCount() == 0)
+        return;
+    traverse(path, callback, path.root());
+}
+
+void PostOrderTreeTraversal::traverse(const IPath &path, const Callback &callback, vertex_t start) const {
+    if (!path.isVertex(start))
+        throw std::logic_error("void quarn::PostOrderTreeTraversal::traverse(const quarn::IPath &, const "
+                               "std::function<void(quarn::vertex_t, quarn::vertex_t, std::size_t)> &, "
+                               "quarn::vertex_t) const");
+    std::vector<vertex_t> stack{start};
+    while (path.childCount(stack.back()) != 0)
+        stack.push_back(path.child(stack.back(), 0));
+    for (std::size_t depth = stack.size() - 1; !stack.empty(); --depth) {
+        vertex_t node = stack.back();
+        stack.pop_back();
+        callback(node, stack.empty() ? 0 : stack.back(), depth);
+    }
+}
+
 void PostOrderTreeTraversal::traverse(const ITree &tree, const Callback &callback) const {
     if (tree.vertexCount() == 0)
         return;

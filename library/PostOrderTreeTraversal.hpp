@@ -14,6 +14,8 @@ public:
     PostOrderTreeTraversal() = default;
     ~PostOrderTreeTraversal() override = default;
 
+    void traverse(const IPath &path, const Callback &callback) const override;
+    void traverse(const IPath &path, const Callback &callback, vertex_t start) const override;
     void traverse(const ITree &tree, const Callback &callback) const override;
     void traverse(const ITree &tree, const Callback &callback, vertex_t start) const override;
 };

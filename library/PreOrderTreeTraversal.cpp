@@ -6,6 +6,29 @@
 
 namespace quarn {
 
+void PreOrderTreeTraversal::traverse(const IPath &path, const Callback &callback) const {
+    if (path.vertexCount() == 0)
+        return;
+    traverse(path, callback, path.root());
+}
+
+void PreOrderTreeTraversal::traverse(const IPath &path, const Callback &callback, vertex_t start) const {
+    if (!path.isVertex(start))
+        throw std::logic_error("void quarn::PreOrderTreeTraversal::traverse(const quarn::IPath &, const "
+                               "std::function<void(quarn::vertex_t, quarn::vertex_t, std::size_t)> &, "
+                               "quarn::vertex_t) const");
+    vertex_t parent = 0;
+    std::size_t depth = 0;
+    for (vertex_t current = start;;) {
+        callback(current, parent, depth);
+        if (path.childCount(current) == 0)
+            return;
+        parent = current;
+        current = path.child(current, 0);
+        ++depth;
+    }
+}
+
 void PreOrderTreeTraversal::traverse(const ITree &tree, const Callback &callback) const {
     if (tree.vertexCount() == 0)
         return;

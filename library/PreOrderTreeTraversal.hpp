@@ -12,6 +12,8 @@ public:
     PreOrderTreeTraversal() = default;
     ~PreOrderTreeTraversal() override = default;
 
+    void traverse(const IPath &path, const Callback &callback) const override;
+    void traverse(const IPath &path, const Callback &callback, vertex_t start) const override;
     void traverse(const ITree &tree, const Callback &callback) const override;
     void traverse(const ITree &tree, const Callback &callback, vertex_t start) const override;
 };

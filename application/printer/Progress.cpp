@@ -25,10 +25,13 @@ void Progress::decomposerResult(const std::shared_ptr<quarn::ITreeDecomposition>
 
 void Progress::solverInvocationResult(unsigned int node, const Computation &) {
     ++solved_;
-    // 64 bits: the count times 100 overflows 32 bits beyond about 21 million nodes.
-    const std::int64_t nodes = static_cast<std::int64_t>(app_.getDecomposition()->vertexCount());
-    const std::int64_t percent = nodes > 0 ? static_cast<std::int64_t>(solved_) * 100 / nodes : 0;
+    const std::int64_t percent = percentSolved(solved_, static_cast<std::int64_t>(app_.getDecomposition()->vertexCount()));
     std::cout << "\r" << std::setw(3) << percent << "% solved (TD node " << node << ").     " << std::flush;
+}
+
+// 64 bits: the count times 100 overflows 32 bits beyond about 21 million nodes.
+std::int64_t Progress::percentSolved(std::int64_t solved, std::int64_t nodes) {
+    return nodes > 0 ? solved * 100 / nodes : 0;
 }
 
 void Progress::afterComputation() {

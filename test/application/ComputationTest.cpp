@@ -250,3 +250,42 @@ TEST_F(ComputationTest, PrintDuplicateBDDs) {
 }
 
 } // namespace
+
+namespace {
+
+// The reader allows up to 32766 quantifier levels; every operation walks chains that deep.
+TEST(ComputationDeepTest, ChainOfTheDeepestPrefix) {
+    Application app("tdqsat");
+    Cudd cudd(2);
+    app.setCudd(&cudd);
+    std::vector<NTYPE> sequence;
+    for (int i = 0; i < 32766; ++i)
+        sequence.push_back(i % 2 == 0 ? EXISTENTIAL : UNIVERSAL);
+    sequence.push_back(LEAF);
+    app.setQuantifierSequence(sequence);
+    const BDD x = cudd.bddVar(0);
+    const BDD y = cudd.bddVar(1);
+    {
+        Computation a(1, sequence, x);
+        std::unique_ptr<Computation> b(Computation::copy(a));
+        Computation::apply(*b, [&](const BDD& f) { return f | y; });
+        std::unique_ptr<Computation> joined(
+            Computation::apply(app, a, *b, [](const BDD& f, const BDD& g) { return f & g; }));
+        EXPECT_EQ(joined->maxBDDsize(), x.nodeCount());
+        EXPECT_EQ(Computation::compareRecursively(joined.get(), &a), 0);
+        EXPECT_EQ(Computation::compareRecursively(b.get(), &a), -1);
+        Computation::addSplitVariable(app, *b, y, 32766);
+        Computation::conditionalSplit(app, *b, 0, false);
+        EXPECT_EQ(Computation::getAllAtLevel(app, *b, 32767).size(), 1u);
+        // Level 32766 is universal: the leaf x | y becomes x.
+        EXPECT_TRUE(Computation::getAllAtLevel(app, *b, 32767).front()->getBDD() == x);
+        Computation::split(app, a, y, 32765);
+        EXPECT_EQ(Computation::getAllAtLevel(app, a, 32766).size(), 2u);
+        testing::internal::CaptureStdout();
+        a.printCompact(app, 1, "");
+        EXPECT_FALSE(testing::internal::GetCapturedStdout().empty());
+    }
+    app.setCudd(nullptr);
+}
+
+} // namespace

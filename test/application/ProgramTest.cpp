@@ -35,13 +35,14 @@ std::string quote(const std::string &text) {
     return quoted + "'";
 }
 
-Outcome runProgram(const std::vector<std::string> &args, const std::string &input) {
+// prefix is shell text put before the command, such as a ulimit.
+Outcome runProgram(const std::vector<std::string> &args, const std::string &input, const std::string &prefix = "") {
     char dir[] = "/tmp/tdqsat-test-XXXXXX";
     if (!mkdtemp(dir))
         return {};
     const std::string base = dir;
     std::ofstream(base + "/in", std::ios::binary) << input;
-    std::string command = quote(TDQSAT_BINARY);
+    std::string command = prefix + quote(TDQSAT_BINARY);
     for (const std::string &arg : args)
         command += " " + quote(arg);
     command += " <" + base + "/in >" + base + "/out 2>" + base + "/err";
@@ -102,6 +103,8 @@ std::vector<std::string> dummy(std::vector<std::string> more = {}) {
 const Case CASES[] = {
     {"FullRunIsUndecided", dummy(), SMALL, 1,
      PARSING + DECOMPOSE + ORDERING + COMPUTE + "Solution: UNDECIDED\n", ""},
+    // td, level, cnf and quiet: for all 1 exists 2, 3 with (1 or -2) and (2 or 3) holds.
+    {"DefaultModules", {}, SMALL, 10, PARSING + DECOMPOSE + ORDERING + COMPUTE + "Solution: SAT\n", ""},
     {"EveryOrderingRuns", dummy({"-o", "instance", "--output", "quiet"}), SMALL, 1,
      PARSING + DECOMPOSE + ORDERING + COMPUTE + "Solution: UNDECIDED\n", ""},
     {"EmptyInstanceIsSat", dummy(), "p cnf 0 0\n", 10, "Notice: empty input instance\nSolution: SAT\n", ""},
@@ -148,6 +151,11 @@ const Case CASES[] = {
      USAGE + "\nError: 'none' is not a permitted value for the option 'p'\n\n"},
     {"ReaderErrorAfterNoStageLine", dummy(), "p dnf 1 1\n1 0\n", 2, "",
      "\nError: Error reading DIMACS file \\(not a cnf file\\)\n"},
+    {"ClauseBeforeHeader", dummy(), "1 2 0\n", 2, "",
+     "\nError: Error reading DIMACS file \\(invalid number of clauses\\)\n"},
+    {"EmptyLine", dummy(), "p cnf 1 1\n\n1 0\n", 2, "", "\nError: basic_string::at\n"},
+    {"CrlfEmptyClause", dummy(), "p cnf 1 2\r\n1 0\r\n0\r\n", 20,
+     "Notice: empty clause in input instance\nSolution: UNSAT\n", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgramTest, ::testing::ValuesIn(CASES),
@@ -170,6 +178,29 @@ TEST(Program, HelpTextMatchesGolden) {
     ASSERT_NE(std::string::npos, at);
     help.replace(at, path.size(), "tdqsat");
     EXPECT_EQ(readFile(std::string(TDQSAT_SOURCE_DIR) + "/test/application/data/help.txt"), help);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TDQSAT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TDQSAT_ASAN 1
+#endif
+#endif
+
+// Header counts are not trusted: a run on a tiny instance declaring 4e9 variables and clauses
+// fits in little address space.
+TEST(Program, HugeHeaderCountsAllocateNothing) {
+#ifdef TDQSAT_ASAN
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#else
+    const Outcome outcome = runProgram(dummy({"--print-hypergraph"}), "p cnf 4000000000 4000000000\n1 -2 0\n",
+                                       "ulimit -v 500000; ");
+    EXPECT_EQ(1, outcome.code) << outcome.err;
+    EXPECT_TRUE(std::regex_match(outcome.out, std::regex("#vertices: 2\n[\\s\\S]* 1: 1 2 \n" + PARSING +
+                                                         DECOMPOSE + ORDERING + COMPUTE + "Solution: UNDECIDED\n")))
+        << outcome.out;
+#endif
 }
 
 TEST(Program, ProgressPrinterReportsEveryStage) {

@@ -33,4 +33,11 @@ TEST(AlgorithmFactoryTest, InstalledTemplateIsClonedAndHeldOnce) {
     std::unique_ptr<quarn::IConnectedComponentAlgorithm> b(components.getConnectedComponentAlgorithm());
     EXPECT_NE(a.get(), b.get());
     EXPECT_NE(static_cast<quarn::IConnectedComponentAlgorithm *>(installed), a.get());
+
+    auto &covers = quarn::SetCoverAlgorithmFactory::instance();
+    auto *cover = new quarn::HeuristicSetCoverAlgorithm();
+    covers.setConstructionTemplate(cover);
+    covers.setConstructionTemplate(cover);
+    std::unique_ptr<quarn::ISetCoverAlgorithm> c(covers.getSetCoverAlgorithm());
+    EXPECT_NE(static_cast<quarn::ISetCoverAlgorithm *>(cover), c.get());
 }

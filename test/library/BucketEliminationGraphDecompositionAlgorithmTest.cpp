@@ -345,6 +345,52 @@ TEST(BucketEliminationGraphDecompositionTest, MatchesTheStepByStepEliminationOnR
     }
 }
 
+// Nodes with many neighbours: a star whose centre is eliminated last (the
+// first leaf takes over all other leaves), and a core of four vertices with
+// many hyperedges among them and spokes to further vertices.
+TEST(BucketEliminationGraphDecompositionTest, MatchesTheStepByStepEliminationAroundHubs) {
+    std::vector<std::vector<vertex_t>> star;
+    for (vertex_t leaf = 1; leaf <= 40; ++leaf) {
+        star.push_back({leaf, 41});
+    }
+    star.push_back({41});
+    star.push_back({1, 41});
+    star.push_back({41});
+    star.push_back({2, 41, 3});
+    std::vector<std::vector<vertex_t>> core;
+    std::mt19937 random(3);
+    for (int i = 0; i < 60; ++i) {
+        core.push_back({static_cast<vertex_t>(1 + random() % 4), static_cast<vertex_t>(1 + random() % 4),
+                        static_cast<vertex_t>(1 + random() % 4)});
+    }
+    for (vertex_t spoke = 5; spoke <= 50; ++spoke) {
+        core.push_back({static_cast<vertex_t>(1 + random() % 4), spoke});
+        if (spoke % 3 == 0) {
+            core.push_back({static_cast<vertex_t>(1 + random() % 4), static_cast<vertex_t>(1 + random() % 4), spoke});
+        }
+    }
+    for (const auto &edges : {star, core}) {
+        auto graph = makeHypergraph(edges == star ? 41 : 50, edges);
+        std::vector<vertex_t> natural;
+        for (vertex_t v : graph->vertices()) {
+            natural.push_back(v);
+        }
+        std::vector<vertex_t> reversed(natural.rbegin(), natural.rend());
+        std::vector<std::vector<vertex_t>> orderings = {natural, reversed};
+        for (unsigned seed = 1; seed <= 5; ++seed) {
+            std::srand(seed);
+            orderings.emplace_back();
+            quarn::MinDegreeOrderingAlgorithm().writeOrderingTo(*graph, orderings.back());
+            std::shuffle(natural.begin(), natural.end(), random);
+            orderings.push_back(natural);
+        }
+        for (const std::vector<vertex_t> &ordering : orderings) {
+            OrderingScope scope(new FixedOrderingAlgorithm(ordering));
+            ASSERT_EQ(literalBucketElimination(*graph, ordering), decompose(*graph));
+        }
+    }
+}
+
 TEST(BucketEliminationGraphDecompositionTest, MinimumVertex) {
     BucketEliminationGraphDecompositionAlgorithm algorithm;
     std::unordered_map<vertex_t, index_t> positions = {{1, 2}, {2, 0}, {3, 1}, {4, 1}};

@@ -175,7 +175,9 @@ TEST(GraphDecompositionFactoryTest, ClonesTheTemplate) {
     expectThrowsWith<std::logic_error>([&] { factory.setConstructionTemplate(nullptr); }, text);
     expectThrowsWith<std::logic_error>([&] { factory.setConstructionTemplate(a.get()); }, text);
     EXPECT_EQ(a->vertexCount(), 1u);
-    factory.setConstructionTemplate(new GraphDecomposition());
+    auto *installed = new GraphDecomposition();
+    factory.setConstructionTemplate(installed);
+    factory.setConstructionTemplate(installed); // the held template again: kept, not deleted
     std::unique_ptr<quarn::IMutableGraphDecomposition> d(factory.getGraphDecomposition());
     EXPECT_EQ(d->vertexCount(), 0u);
 }

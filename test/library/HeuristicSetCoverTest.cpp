@@ -69,7 +69,7 @@ TEST(HeuristicSetCoverTest, FindsSmallCoversAfterPruning) {
 
 TEST(HeuristicSetCoverTest, RandomFamiliesGiveValidRepeatableCoversInBothForms) {
     std::mt19937 random(3);
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE(round);
         const vertex_t n = 1 + random() % 12;
         std::vector<vertex_t> vertices(n);

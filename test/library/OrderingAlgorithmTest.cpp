@@ -8,14 +8,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "MinDegreeOrderingAlgorithm.hpp"
 #include "EliminationGraph.hpp"
+#include "Helpers.hpp"
+#include "MinDegreeOrderingAlgorithm.hpp"
 #include "MinFillElimination.hpp"
 #include "MinFillOrderingAlgorithm.hpp"
 #include "MultiHypergraph.hpp"
 #include "NaturalOrderingAlgorithm.hpp"
 #include "OrderingAlgorithmFactory.hpp"
-#include "OrderingOracle.hpp"
+#include "LiteralOrderings.hpp"
 #include "ThrowsWith.hpp"
 
 using quarn::vertex_t;
@@ -47,11 +48,20 @@ int valueAfter(unsigned seed, std::size_t draws) {
     return std::rand();
 }
 
+std::vector<vertex_t> closedNeighborhood(const quarn::IMultiHypergraph &graph, vertex_t v) {
+    std::vector<vertex_t> n;
+    graph.copyNeighborsTo(n, v);
+    const auto at = std::lower_bound(n.begin(), n.end(), v);
+    if (at == n.end() || *at != v)
+        n.insert(at, v);
+    return n;
+}
+
 // Largest closed neighbourhood met when eliminating in this order.
 std::size_t largestBag(const quarn::IMultiHypergraph &graph, const std::vector<vertex_t> &ordering) {
     std::unordered_map<vertex_t, std::vector<vertex_t>> n;
     for (vertex_t v : graph.vertices())
-        n[v] = oracle::closedNeighborhood(graph, v);
+        n[v] = closedNeighborhood(graph, v);
     std::size_t largest = 0;
     for (vertex_t s : ordering) {
         const std::vector<vertex_t> bag = n[s];
@@ -129,8 +139,8 @@ struct Heuristic {
 };
 
 std::vector<Heuristic> heuristics() {
-    return {{"min-fill", std::make_shared<quarn::MinFillOrderingAlgorithm>(), &oracle::minFill},
-            {"min-degree", std::make_shared<quarn::MinDegreeOrderingAlgorithm>(), &oracle::minDegree}};
+    return {{"min-fill", std::make_shared<quarn::MinFillOrderingAlgorithm>(), &quarn::literal::minFill},
+            {"min-degree", std::make_shared<quarn::MinDegreeOrderingAlgorithm>(), &quarn::literal::minDegree}};
 }
 
 } // namespace
@@ -179,7 +189,7 @@ TEST(OrderingAlgorithmTest, MinFillWithoutBitSetsMatchesToo) {
         SCOPED_TRACE("round " + std::to_string(round) + " seed " + std::to_string(seed));
         std::srand(seed);
         std::vector<vertex_t> expected;
-        oracle::minFill(graph, expected);
+        quarn::literal::minFill(graph, expected);
         quarn::EliminationGraph elimination(graph);
         ASSERT_TRUE(elimination.usesDistinctBuckets());
         std::srand(seed);

@@ -409,7 +409,9 @@ TEST(TreeDecompositionFactoryTest, ClonesTheTemplate) {
     std::unique_ptr<quarn::IMutableTreeDecomposition> d(factory.getTreeDecomposition());
     EXPECT_EQ(d->vertexCount(), 0u);
 
-    factory.setConstructionTemplate(new TreeDecomposition());
+    auto *installed = new TreeDecomposition();
+    factory.setConstructionTemplate(installed);
+    factory.setConstructionTemplate(installed); // the held template again: kept, not deleted
     std::unique_ptr<quarn::IMutableTreeDecomposition> e(factory.getTreeDecomposition());
     EXPECT_EQ(e->vertexCount(), 0u);
 }

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "IPath.hpp"
 #include "PostOrderTreeTraversal.hpp"
 #include "PreOrderTreeTraversal.hpp"
 #include "ThrowsWith.hpp"
@@ -25,13 +26,26 @@ quarn::Tree smallTree() {
     return tree;
 }
 
-std::vector<Report> walk(const quarn::ITreeTraversal &traversal, const quarn::ITree &tree, vertex_t start) {
+// The static type of the tree picks the form of traverse: tree or path.
+template <typename Structure>
+std::vector<Report> walk(const quarn::ITreeTraversal &traversal, const Structure &tree, vertex_t start) {
     std::vector<Report> reports;
     traversal.traverse(
         tree,
         [&](vertex_t node, vertex_t parent, std::size_t depth) { reports.emplace_back(node, parent, depth); },
         start);
     return reports;
+}
+
+// A tree that is a path, for the path forms.
+class Path : public quarn::Tree, public virtual quarn::IPath {
+public:
+    Path *clone() const override { return new Path(*this); }
+};
+
+std::vector<Report> walkPath(const quarn::ITreeTraversal &traversal, const quarn::IPath &path,
+                             vertex_t start) {
+    return walk(traversal, path, start);
 }
 
 } // namespace
@@ -127,4 +141,32 @@ TEST(TreeTraversalTest, PostOrderSurvivesRemovalOfReportedNodes) {
               (std::vector<Report>{{8, 7, 3}, {7, 4, 2}, {4, 1, 1}, {9, 3, 2}, {3, 1, 1}, {1, 0, 0}}));
     EXPECT_EQ(tree.vertexCount(), 0u);
     EXPECT_EQ(tree.root(), 0u);
+}
+
+TEST(TreeTraversalTest, PathFormsFollowTheSingleChild) {
+    Path path;
+    path.insertRoot();
+    path.addChild(path.addChild(1)); // 1 - 2 - 3
+    quarn::PreOrderTreeTraversal pre;
+    quarn::PostOrderTreeTraversal post;
+    EXPECT_EQ(walkPath(pre, path, 1), (std::vector<Report>{{1, 0, 0}, {2, 1, 1}, {3, 2, 2}}));
+    EXPECT_EQ(walkPath(post, path, 1), (std::vector<Report>{{3, 2, 2}, {2, 1, 1}, {1, 0, 0}}));
+    EXPECT_EQ(walkPath(pre, path, 2), (std::vector<Report>{{2, 0, 0}, {3, 2, 1}}));
+    EXPECT_EQ(walkPath(post, path, 3), (std::vector<Report>{{3, 0, 0}}));
+
+    std::vector<vertex_t> order;
+    auto record = [&](vertex_t node, vertex_t, std::size_t) { order.push_back(node); };
+    post.traverse(static_cast<const quarn::IPath &>(path), record);
+    EXPECT_EQ(order, (std::vector<vertex_t>{3, 2, 1}));
+    Path empty;
+    pre.traverse(static_cast<const quarn::IPath &>(empty), record);
+    post.traverse(static_cast<const quarn::IPath &>(empty), record);
+    EXPECT_EQ(order.size(), 3u);
+
+    const std::string tail = "::traverse(const quarn::IPath &, const std::function<void(quarn::vertex_t, "
+                             "quarn::vertex_t, std::size_t)> &, quarn::vertex_t) const";
+    expectThrowsWith<std::logic_error>([&] { walkPath(pre, path, 4); },
+                                       "void quarn::PreOrderTreeTraversal" + tail);
+    expectThrowsWith<std::logic_error>([&] { walkPath(post, path, 0); },
+                                       "void quarn::PostOrderTreeTraversal" + tail);
 }

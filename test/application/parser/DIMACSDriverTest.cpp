@@ -116,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         parsed("repeated literal kept", "p cnf 1 1\n1 -1 1 0\n", {"1:1"}, {"1: 1 -1 1"}, E, 1),
         parsed("names as written, first appearance order", "p cnf 3 1\ne 12 0\n-007 12 x 0\n",
                {"12:1", "007:1", "x:1"}, {"1: -007 12 x"}, E, 3),
+        parsed("long and zero-led names are found again", "p cnf 3 3\n999999999 -05 0\n-999999999 5 0\n05 0\n",
+               {"999999999:1", "05:1", "5:1"}, {"3: 999999999 -05", "2: -999999999 5", "1: 05"}, E, 3),
         parsed("tokens after 0 are ignored; runs of blanks", "p cnf 3 1\n 1   -3  0 2\n", {"1:1", "3:1"},
                {"1: 1 -3"}, E, 2),
         parsed("last line without newline", "p cnf 1 1\n1 0", {"1:1"}, {"1: 1"}, E, 1),

@@ -210,6 +210,13 @@ TEST_F(PrinterTest, ProgressLines) {
     EXPECT_EQ("Width: 3\n\rDecomposing done.\n", out.text());
 }
 
+// Beyond about 21 million nodes the count times 100 no longer fits 32 bits.
+TEST(ProgressPercentage, LargeDecompositions) {
+    EXPECT_EQ(99, printer::Progress::percentSolved(21474837, 21474840));
+    EXPECT_EQ(100, printer::Progress::percentSolved(3000000000LL, 3000000000LL));
+    EXPECT_EQ(0, printer::Progress::percentSolved(1, 0));
+}
+
 TEST_F(PrinterTest, DebugTreeListing) {
     printer::Debug debug(app, false);
     {

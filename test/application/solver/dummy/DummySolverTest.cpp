@@ -8,8 +8,12 @@
 
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 namespace {
+
+// The run driver deletes solvers through this interface.
+static_assert(std::has_virtual_destructor_v<Solver>);
 
 TEST(DummySolverTest, AnswersUndecidedAndHasNoVariables) {
     Application app("tdqsat");
