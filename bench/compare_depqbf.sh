@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # Runs tdqsat and depqbf side by side, each instance under a time limit, and prints per family:
-# instances, solved by each, wrong answers (expected answer known, or the two disagree) and the
-# median ratio of tdqsat's to depqbf's wall time over the instances both solved.
+# instances, solved by each, wrong answers (expected answer known, or the two disagree), other
+# ends of tdqsat (an error, a crash or UNDECIDED; timeouts not counted) and the median ratio of
+# tdqsat's to depqbf's wall time over the instances both solved.
 #
-# Usage: bench/compare_depqbf.sh [-t seconds] [-b tdqsat-binary] [-f family-regex] [-s shared-bench-dir]
-#                                [-- tdqsat args]
+# Usage: bench/compare_depqbf.sh [-t seconds] [-j parallel-runs] [-b tdqsat-binary] [-f family-regex]
+#                                [-s shared-bench-dir] [-- tdqsat args]
+# With -j above 1 the instances run side by side, which makes the times noisier.
 # Families: synth and cadet from ../shared/bench (answers in the file names / answers.txt), and
 # generated ones (chains, random 2QBF, random multi-block QBF, grids), written to a scratch dir.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 limit=10
+jobs=1
 binary=build/release/tdqsat
 family='.*'
 shared=../shared/bench  # beside the checkout
 while [ $# -gt 0 ]; do
   case "$1" in
     -t) limit="$2"; shift 2 ;;
+    -j) jobs="$2"; shift 2 ;;
     -b) binary="$2"; shift 2 ;;
     -f) family="$2"; shift 2 ;;
     -s) shared="$2"; shift 2 ;;
@@ -30,11 +34,12 @@ command -v depqbf >/dev/null || { echo "depqbf is not installed" >&2; exit 2; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-python3 - "$limit" "$binary" "$family" "$scratch" "$shared" "$@" <<'PY'
-import os, random, re, statistics, subprocess, sys, time
+python3 - "$limit" "$binary" "$family" "$scratch" "$shared" "$jobs" "$@" <<'PY'
+import concurrent.futures, os, random, re, statistics, subprocess, sys, time
 
 limit, binary, family, scratch, shared = float(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5]
-extra = sys.argv[6:]
+jobs = int(sys.argv[6])
+extra = sys.argv[7:]
 
 def write(path, prefix, clauses, n):
     with open(path, "w") as f:
@@ -112,16 +117,20 @@ def run(cmd, path):
         code = None
     return code, time.monotonic() - start
 
+def both(instance):
+    fam, path, expected = instance
+    return instance, run([binary] + extra, path), run(["depqbf", path], path)
+
+instances = [i for i in shared_instances() + generated() if re.search(family, i[0])]
 rows = {}
 wrong_list = []
-for fam, path, expected in shared_instances() + generated():
-    if not re.search(family, fam):
-        continue
-    t_code, t_time = run([binary] + extra, path)
-    d_code, d_time = run(["depqbf", path], path)
+failed_list = []
+with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+    results = list(pool.map(both, instances))
+for (fam, path, expected), (t_code, t_time), (d_code, d_time) in results:
     if expected is None and d_code in (10, 20):
         expected = d_code
-    row = rows.setdefault(fam, {"n": 0, "t": 0, "d": 0, "wrong": 0, "ratios": []})
+    row = rows.setdefault(fam, {"n": 0, "t": 0, "d": 0, "wrong": 0, "failed": 0, "ratios": []})
     row["n"] += 1
     t_ok = t_code in (10, 20)
     d_ok = d_code in (10, 20)
@@ -130,21 +139,27 @@ for fam, path, expected in shared_instances() + generated():
     if t_ok and expected is not None and t_code != expected:
         row["wrong"] += 1
         wrong_list.append(path)
+    if t_code is not None and not t_ok:
+        row["failed"] += 1
+        failed_list.append("%s (exit %d)" % (path, t_code))
     if t_ok and d_ok:
         row["ratios"].append(t_time / max(d_time, 1e-3))
 
 print("limit %.0f s, tdqsat %s" % (limit, " ".join([binary] + extra)))
-print("%-12s %6s %8s %8s %6s %12s" % ("family", "count", "tdqsat", "depqbf", "wrong", "median t/d"))
-total = {"n": 0, "t": 0, "d": 0, "wrong": 0, "ratios": []}
+print("%-12s %6s %8s %8s %6s %7s %12s" % ("family", "count", "tdqsat", "depqbf", "wrong", "failed", "median t/d"))
+total = {"n": 0, "t": 0, "d": 0, "wrong": 0, "failed": 0, "ratios": []}
 for fam, r in rows.items():
     med = "%.2f" % statistics.median(r["ratios"]) if r["ratios"] else "-"
-    print("%-12s %6d %8d %8d %6d %12s" % (fam, r["n"], r["t"], r["d"], r["wrong"], med))
-    for k in ("n", "t", "d", "wrong"):
+    print("%-12s %6d %8d %8d %6d %7d %12s" % (fam, r["n"], r["t"], r["d"], r["wrong"], r["failed"], med))
+    for k in ("n", "t", "d", "wrong", "failed"):
         total[k] += r[k]
     total["ratios"] += r["ratios"]
 med = "%.2f" % statistics.median(total["ratios"]) if total["ratios"] else "-"
-print("%-12s %6d %8d %8d %6d %12s" % ("total", total["n"], total["t"], total["d"], total["wrong"], med))
+print("%-12s %6d %8d %8d %6d %7d %12s" % ("total", total["n"], total["t"], total["d"], total["wrong"], total["failed"],
+                                          med))
 for p in wrong_list:
     print("WRONG:", p)
+for p in failed_list:
+    print("FAILED:", p)
 sys.exit(1 if total["wrong"] else 0)
 PY

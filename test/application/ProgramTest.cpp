@@ -103,6 +103,8 @@ std::vector<std::string> dummy(std::vector<std::string> more = {}) {
 const Case CASES[] = {
     {"FullRunIsUndecided", dummy(), SMALL, 1,
      PARSING + DECOMPOSE + ORDERING + COMPUTE + "Solution: UNDECIDED\n", ""},
+    // td, level, cnf and quiet: for all 1 exists 2, 3 with (1 or -2) and (2 or 3) holds.
+    {"DefaultModules", {}, SMALL, 10, PARSING + DECOMPOSE + ORDERING + COMPUTE + "Solution: SAT\n", ""},
     {"EveryOrderingRuns", dummy({"-o", "instance", "--output", "quiet"}), SMALL, 1,
      PARSING + DECOMPOSE + ORDERING + COMPUTE + "Solution: UNDECIDED\n", ""},
     {"EmptyInstanceIsSat", dummy(), "p cnf 0 0\n", 10, "Notice: empty input instance\nSolution: SAT\n", ""},

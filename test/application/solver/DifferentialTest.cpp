@@ -1,6 +1,8 @@
-// Answers of every solver, ordering and solver option on random small QBFs, checked against
-// depqbf and a brute-force evaluator; with --enumerate the printed cubes are checked against
-// the brute-force model set of the outermost block. A failure prints its seed and instance.
+// Answers of every solver, ordering and solver option, on the one-bag decomposition and on tree
+// decompositions of every normal form, heuristic and flag with changing seeds, on random small
+// QBFs, checked against depqbf and a brute-force evaluator; with --enumerate the printed cubes
+// are checked against the brute-force model set of the outermost block. A failure prints its
+// seed and instance.
 
 #include "../ProgramRun.hpp"
 #include "RandomQbf.hpp"
@@ -57,11 +59,12 @@ struct Config {
     std::string name;
     std::string args;
     bool enumerate;
+    bool seeded;  // add a --seed that changes from instance to instance
     int instances;
 };
 
-std::vector<Config> configs() {
-    const std::vector<std::pair<std::string, std::string>> solvers = {
+const std::vector<std::pair<std::string, std::string>>& solverSettings() {
+    static const std::vector<std::pair<std::string, std::string>> settings = {
         {"cnf", "-p cnf"},
         {"cnf_check", "-p cnf --check-unsat"},
         {"cnf_unsat1", "-p cnf --compress-unsat 1"},
@@ -82,31 +85,52 @@ std::vector<Config> configs() {
         {"bdd", "-p bdd"},
         {"bdd_enum", "-p bdd --enumerate"},
     };
-    const std::vector<std::string> orderings = {"level",   "level-inverse", "lexicographic", "instance",
-                                                "min-cut", "max-bag",       "max-clause"};
-    const std::vector<std::pair<std::string, std::string>> decomposers = {
-        {"dummy", "-d dummy"},
-        {"td", "-d td"},
-        {"td_none", "-d td -n none --no-empty-root"},
-        {"td_normalized_minfill", "-d td -n normalized --elimination min-fill"},
-        {"td_semi_leaves", "-d td -n semi --empty-leaves"},
-        {"td_path", "-d td --path-decomposition"},
-    };
-    // The one-bag decomposition with every ordering and every solver setting; the others with
-    // every ordering on the plain solvers and every setting on two orderings.
-    const std::set<std::string> plain = {"cnf", "dnf", "bdd", "cnf_enum"};
+    return settings;
+}
+
+const std::vector<std::string> ORDERINGS = {"level",   "level-inverse", "lexicographic", "instance",
+                                            "min-cut", "max-bag",       "max-clause"};
+
+// Every normal form, heuristic and flag of the tree decomposer appears in some shape.
+const std::vector<std::pair<std::string, std::string>> TD_SHAPES = {
+    {"td", "-d td"},
+    {"td_none_noroot", "-d td -n none --no-empty-root"},
+    {"td_weak_minfill_leaves", "-d td -n weak --elimination min-fill --empty-leaves"},
+    {"td_semi_natural", "-d td -n semi --elimination natural"},
+    {"td_normalized_minfill", "-d td -n normalized --elimination min-fill"},
+    {"td_normalized_natural_leaves_noroot", "-d td -n normalized --elimination natural --empty-leaves --no-empty-root"},
+    {"td_path", "-d td --path-decomposition"},
+    {"td_semi_path_minfill_leaves", "-d td -n semi --path-decomposition --elimination min-fill --empty-leaves"},
+    {"td_none_natural_leaves", "-d td -n none --elimination natural --empty-leaves"},
+    {"td_mindegree_path_noroot", "-d td --elimination min-degree --path-decomposition --no-empty-root"},
+};
+
+std::string configName(std::string name) {
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+// The one-bag decomposition with every ordering and every solver setting; every tree
+// decomposer shape with every solver setting, the ordering rotating through the list, and the
+// default shape with the plain solvers on every ordering. The tree decomposer runs with a
+// different seed for every instance.
+std::vector<Config> configs() {
     std::vector<Config> result;
-    for (const auto& [dname, dargs] : decomposers)
-        for (const std::string& o : orderings)
-            for (const auto& [sname, sargs] : solvers) {
-                const bool dummy = dname == "dummy";
-                if (!dummy && !plain.count(sname) && o != "level" && o != "min-cut")
-                    continue;
-                std::string name = dname + "_" + o + "_" + sname;
-                std::replace(name.begin(), name.end(), '-', '_');
-                result.push_back({name, dargs + " -o " + o + " " + sargs,
-                                  sargs.find("--enumerate") != std::string::npos, dummy ? 10 : 8});
-            }
+    for (const std::string& o : ORDERINGS)
+        for (const auto& [sname, sargs] : solverSettings())
+            result.push_back({configName("dummy_" + o + "_" + sname), "-d dummy -o " + o + " " + sargs,
+                              sargs.find("--enumerate") != std::string::npos, false, 10});
+    std::size_t rotation = 0;
+    for (const auto& [dname, dargs] : TD_SHAPES)
+        for (const auto& [sname, sargs] : solverSettings()) {
+            const std::string& o = ORDERINGS[rotation++ % ORDERINGS.size()];
+            result.push_back({configName(dname + "_" + o + "_" + sname), dargs + " -o " + o + " " + sargs,
+                              sargs.find("--enumerate") != std::string::npos, true, 8});
+        }
+    for (const std::string& o : ORDERINGS)
+        for (const std::string solver : {"cnf", "dnf", "bdd"})
+            result.push_back(
+                {configName("td_plain_" + o + "_" + solver), "-d td -o " + o + " -p " + solver, false, true, 8});
     return result;
 }
 
@@ -114,24 +138,17 @@ void PrintTo(const Config& config, std::ostream* out) { *out << config.args; }
 
 class Differential : public ::testing::TestWithParam<Config> {};
 
-bool decomposerAvailable(const std::string& args) {
-    ProgramRun run = runTdqsat(args + " -p dummy", "p cnf 2 1\ne 1 2 0\n1 2 0\n");
-    return run.exitCode == 1;
-}
-
 TEST_P(Differential, AgreesWithDepqbf) {
     SKIP_UNLESS_PROGRAM_READY();
     const Config& config = GetParam();
-    const std::string decomposer = config.args.substr(0, config.args.find(" -o "));
-    if (!decomposerAvailable(decomposer))
-        GTEST_SKIP() << decomposer << " not available";
 
     const std::uint32_t base = static_cast<std::uint32_t>(std::hash<std::string>()(config.name) % 100000) * 1000;
     for (int i = 0; i < config.instances; ++i) {
         const std::uint32_t seed = base + static_cast<std::uint32_t>(i);
         const Qbf q = generate(seed);
         const std::string instance = q.text();
-        SCOPED_TRACE("seed " + std::to_string(seed) + ", tdqsat " + config.args + "\n" + instance);
+        const std::string args = config.seeded ? config.args + " --seed " + std::to_string(seed % 1000) : config.args;
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", tdqsat " + args + "\n" + instance);
 
         const Prefix prefix = prefixOf(q);
         std::map<int, bool> assignment;
@@ -139,7 +156,7 @@ TEST_P(Differential, AgreesWithDepqbf) {
         const int expected = truth ? 10 : 20;
         ASSERT_EQ(expected, depqbfExit(q.text(true))) << "brute force and depqbf disagree";
 
-        ProgramRun run = runTdqsat(config.args, instance);
+        ProgramRun run = runTdqsat(args, instance);
         ASSERT_EQ(expected, run.exitCode) << run.out << run.err;
         if (!config.enumerate)
             continue;

@@ -20,10 +20,6 @@ struct Case {
     std::string errContains;
 };
 
-bool available(const std::string& args) {
-    return runTdqsat(args + " -p dummy", "p cnf 2 1\ne 1 2 0\n1 2 0\n").exitCode == 1;
-}
-
 void runCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args + "\n" + c.instance);
@@ -118,18 +114,22 @@ TEST(QSatSolverEnumerate, ExistentialOutermostModels) {
     EXPECT_NE(std::string::npos, run.out.find("\n+1 \n-1 +2 \nSolution: SAT")) << run.out;
 }
 
-// Cases that need a real decomposition: the early answer of the dual solver, the direction of
-// its compression, and a tall decomposition walked without recursion.
+// Cases that need a real decomposition: the early answer of the dual solver and the direction
+// of both compressions.
 TEST(QSatSolverWalk, NeedsTreeDecompositions) {
     SKIP_UNLESS_PROGRAM_READY();
-    if (!available("-d td"))
-        GTEST_SKIP() << "-d td not available";
-    std::vector<Case> cases = {
-        {"-p dnf --compress-subsets 1", "p cnf 3 3\ne 1 0\na 2 0\ne 3 0\n-1 -3 0\n-2 -3 0\n1 2 0\n", 10,
-         "Solution: SAT", ""},
-        {"-p dnf --compress-subsets 1 -n none --no-empty-root",
-         "p cnf 3 3\ne 1 0\na 2 0\ne 3 0\n-1 -3 0\n-2 -3 0\n1 2 0\n", 10, "Solution: SAT", ""},
-    };
+    const std::string existsForallExists = "p cnf 3 3\ne 1 0\na 2 0\ne 3 0\n-1 -3 0\n-2 -3 0\n1 2 0\n";
+    // The free variable 2 opens a level of its own: two existential levels in a row.
+    const std::string twoExistentialLevels = "p cnf 8 2\n2 0\ne 3 0\ne 4 6 0\ne 1 7 0\na 8 0\n8 3 -2 4 0\n";
+    std::vector<Case> cases;
+    for (std::string seed : {"1", "2", "3"}) {
+        const std::string dnf = "--seed " + seed + " -p dnf --compress-subsets 1";
+        cases.push_back({dnf, existsForallExists, 10, "Solution: SAT", ""});
+        cases.push_back({dnf + " -n none --no-empty-root", existsForallExists, 10, "Solution: SAT", ""});
+        cases.push_back({dnf, twoExistentialLevels, 10, "Solution: SAT", ""});
+        cases.push_back({"--seed " + seed + " -p cnf --compress-supersets 1 --max-bdd-size 1", twoExistentialLevels,
+                         10, "Solution: SAT", ""});
+    }
     // A subtree whose negation is already true: the formula is false, an early answer.
     const std::string contradiction = "p cnf 2 3\ne 1 2 0\n1 0\n-1 0\n1 2 0\n";
     cases.push_back({"-p dnf", contradiction, 20, "Notice: ", ""});
@@ -137,10 +137,14 @@ TEST(QSatSolverWalk, NeedsTreeDecompositions) {
     runCases(cases);
 }
 
+// A chain of 10^5 variables without normalisation: a decomposition of that height. The
+// sanitizer build walks such a decomposition in process only (NestedSolvers); this run takes
+// minutes there.
 TEST(QSatSolverWalk, TallDecompositionDoesNotOverflowTheStack) {
     SKIP_UNLESS_PROGRAM_READY();
-    if (!available("-d td"))
-        GTEST_SKIP() << "-d td not available";
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "too slow with the sanitizer";
+#endif
     const int n = 100000;
     std::string instance = "p cnf " + std::to_string(n) + " " + std::to_string(n - 1) + "\ne";
     for (int v = 1; v <= n; ++v)
@@ -150,7 +154,7 @@ TEST(QSatSolverWalk, TallDecompositionDoesNotOverflowTheStack) {
         instance += std::to_string(v) + " -" + std::to_string(v + 1) + " 0\n";
     for (std::string solver : {"cnf", "dnf"}) {
         SCOPED_TRACE(solver);
-        ProgramRun run = runTdqsat("-p " + solver + " -n none", instance);
+        ProgramRun run = runTdqsat("--seed 3 -p " + solver + " -n none", instance);
         EXPECT_EQ(10, run.exitCode) << run.err;
     }
 }

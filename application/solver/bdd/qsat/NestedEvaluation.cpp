@@ -1,24 +1,29 @@
 #include "solver/bdd/qsat/NestedEvaluation.hpp"
 
 #include <algorithm>
-#include <cassert>
 
 namespace solver {
 namespace bdd {
 namespace qsat {
 
-BDD NestedEvaluation::evaluate(const std::vector<BDD>& cubes, const Computation& c, bool keepOutermost) {
+BDD NestedEvaluation::evaluate(const Cudd& cudd, const std::vector<BDD>& cubes, const Computation& c,
+                               bool keepOutermost) {
     if (c.isLeaf())
         return c.getBDD();
+    // An existential node without children is false, a universal one true.
     const std::vector<Computation*>& children = c.getChildren();
-    assert(!children.empty());
-    BDD r = evaluate(cubes, *children.front(), keepOutermost);
-    for (std::size_t i = 1; i < children.size(); ++i) {
-        if (c.isExistentiallyQuantified())
-            r |= evaluate(cubes, *children[i], keepOutermost);
+    BDD r;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        BDD value = evaluate(cudd, cubes, *children[i], keepOutermost);
+        if (i == 0)
+            r = value;
+        else if (c.isExistentiallyQuantified())
+            r |= value;
         else
-            r &= evaluate(cubes, *children[i], keepOutermost);
+            r &= value;
     }
+    if (children.empty())
+        r = c.isExistentiallyQuantified() ? cudd.bddZero() : cudd.bddOne();
     if (keepOutermost && c.level() == 1)
         return r;
     // The pending variables from the deepest up, so that every conjunction adds on top.

@@ -15,7 +15,7 @@ namespace qsat {
 // With keepOutermost the level-1 node quantifies nothing, so its variables stay free.
 class NestedEvaluation {
 public:
-    static BDD evaluate(const std::vector<BDD>& cubes, const Computation& c, bool keepOutermost);
+    static BDD evaluate(const Cudd& cudd, const std::vector<BDD>& cubes, const Computation& c, bool keepOutermost);
 };
 
 } // namespace qsat

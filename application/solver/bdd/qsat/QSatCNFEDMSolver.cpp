@@ -95,8 +95,10 @@ int QSatCNFEDMSolver::sizeSplit(Computation& c, bool keepOutermost) const {
     return size;
 }
 
-void QSatCNFEDMSolver::finishNode(unsigned int node, Computation& result) {
-    sizeSplit(result);
+void QSatCNFEDMSolver::finishNode(unsigned int node, Computation& result, bool sized) {
+    // A node with one child holds that child's computation as it was last size-split.
+    if (!sized)
+        sizeSplit(result);
     step(result);
     if (checkUnsat_) {
         std::vector<quarn::vertex_t> bag;
@@ -150,7 +152,7 @@ Computation* QSatCNFEDMSolver::compute(unsigned int root) {
         }
         if (f.children.empty())
             f.result = std::make_unique<Computation>(1, sequence, currentClauses(f.node));
-        finishNode(f.node, *f.result);
+        finishNode(f.node, *f.result, f.children.size() == 1);
         done = std::move(f.result);
         stack.pop_back();
         if (stack.empty())
@@ -159,7 +161,7 @@ Computation* QSatCNFEDMSolver::compute(unsigned int root) {
 }
 
 BDD QSatCNFEDMSolver::evaluateNSF(const std::vector<BDD>& cubes, const Computation& c, bool keepOutermost) const {
-    return NestedEvaluation::evaluate(cubes, c, keepOutermost);
+    return NestedEvaluation::evaluate(*app_.getCudd(), cubes, c, keepOutermost);
 }
 
 std::vector<BDD> QSatCNFEDMSolver::rootCubes() const {

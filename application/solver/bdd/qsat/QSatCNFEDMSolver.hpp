@@ -44,7 +44,7 @@ private:
     void step(Computation& c);
     void sizeSplit(Computation& c) const;
     int sizeSplit(Computation& c, bool keepOutermost) const;
-    void finishNode(unsigned int node, Computation& result);
+    void finishNode(unsigned int node, Computation& result, bool sized);
     std::vector<BDD> rootCubes() const;
 
     bool checkUnsat_;

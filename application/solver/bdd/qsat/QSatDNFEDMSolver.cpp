@@ -124,7 +124,7 @@ RESULT QSatDNFEDMSolver::decide(const Computation& computation) {
     std::vector<quarn::vertex_t> bag;
     for (quarn::vertex_t v : decomposition->bagContent(decomposition->root()))
         bag.push_back(v);
-    BDD negation = NestedEvaluation::evaluate(table().levelCubes(bag), computation, false);
+    BDD negation = NestedEvaluation::evaluate(*app_.getCudd(), table().levelCubes(bag), computation, false);
     return negation.IsOne() ? UNSAT : SAT;
 }
 
