@@ -1,10 +1,11 @@
 // Bucket elimination into a forest and into a rooted tree on graphs of 10^5
 // variables: a chain, isolated vertices, a random tree, a banded 3-CNF
-// (4 * 10^5 clauses, each within a window of 10), and two hub shapes: one
-// variable shared by 10^5 clauses {u, v, hub} (many subsumed buckets hang off
-// the hub), and a core of 10 variables with 4 * 10^5 clauses among them plus
-// 10^5 spokes {core, x} (every core clause is tested at a node with 10^5
-// neighbours). The ordering is computed once outside the timed loop, so the
+// (4 * 10^5 clauses, each within a window of 10), and three hub shapes, each
+// with one variable in 10^5 clauses: a fan of clauses {v, v + 1, hub} (many
+// subsumed buckets hang off the hub), a star of clauses {hub, v} and {hub}
+// (one node takes 10^5 neighbours and the unit clause lies in every bag), and
+// a core of 10 variables with 4 * 10^5 clauses among them plus 10^5 spokes
+// {core, x} (every core clause is tested at a node with 10^5 neighbours). The ordering is computed once outside the timed loop, so the
 // figures are those of the elimination alone; the "pipeline" runs also time
 // the min-degree ordering.
 
@@ -50,8 +51,10 @@ std::unique_ptr<quarn::MultiHypergraph> makeGraph(int shape) {
             graph->addEdge(edge);
         }
     } else if (shape == 4) {
-        for (vertex_t v = 2; v + 1 <= n; v += 2)
+        for (vertex_t v = 2; v + 1 <= n; ++v)
             graph->addEdge(std::vector<vertex_t>{v, v + 1, 1});
+        graph->addEdge(std::vector<vertex_t>{1});
+        graph->addEdge(std::vector<vertex_t>{1, 2});
     } else if (shape == 5) {
         // Distinct core vertices: a core hyperedge of one vertex would be
         // recorded at each of its 10^4 spokes, which measures the output.
@@ -61,11 +64,15 @@ std::unique_ptr<quarn::MultiHypergraph> makeGraph(int shape) {
         }
         for (vertex_t v = 11; v <= n; ++v)
             graph->addEdge(static_cast<vertex_t>(1 + random() % 10), v);
+    } else if (shape == 6) {
+        for (vertex_t v = 2; v <= n; ++v)
+            graph->addEdge(1, v);
+        graph->addEdge(std::vector<vertex_t>{1});
     }
     return graph;
 }
 
-const char *NAMES[] = {"chain", "isolated", "tree", "band", "shared", "core"};
+const char *NAMES[] = {"chain", "isolated", "tree", "band", "fan", "core", "star"};
 
 // Hands out an ordering computed beforehand.
 class FixedOrdering : public virtual quarn::IOrderingAlgorithm {
@@ -127,8 +134,8 @@ template <typename Ordering> void BM_Pipeline(benchmark::State &state) {
     }
 }
 
-BENCHMARK(BM_GraphDecomposition)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TreeDecomposition)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphDecomposition)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeDecomposition)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Pipeline, quarn::MinDegreeOrderingAlgorithm)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Pipeline, quarn::MinFillOrderingAlgorithm)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // The elimination heuristics on the graphs of 10^5 variables that the
 // decomposer must handle quickly: a chain, isolated vertices, a random tree
-// and a banded 3-CNF (4 * 10^5 clauses, each within a window of 10).
+// and a banded 3-CNF (4 * 10^5 clauses, each within a window of 10); and a
+// star, one variable shared by every binary clause.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,9 @@ std::unique_ptr<quarn::MultiHypergraph> makeGraph(int shape, std::size_t n) {
     } else if (shape == 2) {
         for (vertex_t v = 2; v <= n; ++v)
             graph->addEdge(static_cast<vertex_t>(1 + random() % (v - 1)), v);
+    } else if (shape == 4) {
+        for (vertex_t v = 2; v <= n; ++v)
+            graph->addEdge(1, v);
     } else if (shape == 3) {
         for (std::size_t e = 0; e < 4 * n; ++e) {
             const vertex_t base = static_cast<vertex_t>(1 + random() % (n - 9));
@@ -38,7 +42,7 @@ std::unique_ptr<quarn::MultiHypergraph> makeGraph(int shape, std::size_t n) {
     return graph;
 }
 
-const char *NAMES[] = {"chain", "isolated", "tree", "band"};
+const char *NAMES[] = {"chain", "isolated", "tree", "band", "star"};
 
 template <typename Algorithm> void BM_Ordering(benchmark::State &state) {
     const auto graph = makeGraph(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
@@ -53,10 +57,10 @@ template <typename Algorithm> void BM_Ordering(benchmark::State &state) {
 }
 
 BENCHMARK_TEMPLATE(BM_Ordering, quarn::MinDegreeOrderingAlgorithm)
-    ->ArgsProduct({{0, 1, 2, 3}, {100000}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {100000}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Ordering, quarn::MinFillOrderingAlgorithm)
-    ->ArgsProduct({{0, 1, 2, 3}, {100000}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {100000}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -203,7 +203,7 @@ private:
 
     std::vector<Slot> slots_; // empty, or a power of two in size
     std::size_t size_ = 0;
-    unsigned bits_ = 0; // log2 of the capacity
+    unsigned bits_ = 0;               // log2 of the capacity
     std::size_t maxDisplacement_ = 0; // bound on any entry's distance from its home slot
 };
 

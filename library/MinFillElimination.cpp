@@ -34,6 +34,28 @@ template <typename A, typename B> std::size_t commonCount(A a, A aEnd, B b, B bE
     return count;
 }
 
+// commonCount for two ascending vectors' ranges, searching the longer one
+// when the other is much shorter: a hub's neighbourhood meets every one of
+// its neighbours' short lists.
+std::size_t commonCountSkewed(const vertex_t *a, const vertex_t *aEnd, const vertex_t *b, const vertex_t *bEnd) {
+    if ((aEnd - a) < (bEnd - b)) {
+        std::swap(a, b);
+        std::swap(aEnd, bEnd);
+    }
+    if ((bEnd - b) * 16 >= (aEnd - a)) {
+        return commonCount(a, aEnd, b, bEnd);
+    }
+    std::size_t count = 0;
+    for (; b != bEnd && a != aEnd; ++b) {
+        a = std::lower_bound(a, aEnd, *b);
+        if (a != aEnd && *a == *b) {
+            ++count;
+            ++a;
+        }
+    }
+    return count;
+}
+
 // Replaces `from` in the ascending list by `to`, which it does not hold.
 void replaceSorted(std::vector<vertex_t> &list, vertex_t from, vertex_t to) {
     auto at = std::lower_bound(list.begin(), list.end(), from);
@@ -63,8 +85,8 @@ std::size_t MinFillElimination::initialFill(vertex_t v) {
     std::size_t edges = 0;
     for (std::size_t i = 0; i < vs.size(); ++i) {
         const std::vector<vertex_t> &ni = graph_.neighborhood(vs[i]);
-        edges += commonCount(std::upper_bound(ni.begin(), ni.end(), vs[i]), ni.end(),
-                             vs.begin() + static_cast<std::ptrdiff_t>(i) + 1, vs.end());
+        const vertex_t *later = std::upper_bound(ni.data(), ni.data() + ni.size(), vs[i]);
+        edges += commonCountSkewed(later, ni.data() + ni.size(), vs.data() + i + 1, vs.data() + vs.size());
     }
     const std::size_t k = vs.size();
     return k * (k - 1) / 2 - edges;

@@ -702,6 +702,35 @@ void Tree::compactVertexList() {
                     vertices_.end());
 }
 
+// Walks up from the candidate and through the subtree of the ancestor in
+// turns, so the answer costs the smaller of the candidate's depth and the
+// subtree's size: moving a small subtree below a deep node (a path being
+// built node by node) stays cheap, and so does moving a big one below a
+// shallow node.
+bool Tree::liesBelow(const Node *candidate, const Node *ancestor) const {
+    if (candidate == ancestor)
+        return true;
+    const Node *above = candidate;
+    // Pre-order walk below the ancestor: nodes with the position of the next
+    // child to enter.
+    std::vector<std::pair<const Node *, std::size_t>> below{{ancestor, 0}};
+    while (true) {
+        if (above->parent == 0)
+            return false;
+        above = findNode(above->parent);
+        if (above == ancestor)
+            return true;
+        while (!below.empty() && below.back().second == below.back().first->children.size())
+            below.pop_back();
+        if (below.empty())
+            return false;
+        const Node *next = findNode(below.back().first->children[below.back().second++]);
+        if (next == candidate)
+            return true;
+        below.emplace_back(next, 0);
+    }
+}
+
 void Tree::setParent(vertex_t vertex, vertex_t parent) {
     static const char *const TEXT =
         "quarn::vertex_t quarn::Tree::setParent(quarn::vertex_t, quarn::vertex_t)";
@@ -715,9 +744,8 @@ void Tree::setParent(vertex_t vertex, vertex_t parent) {
         return;
     // Moving a node below its own subtree would cut it off into a cycle; this
     // also refuses to move the root, as every node lies below it.
-    for (vertex_t above = parent; above != 0; above = findNode(above)->parent)
-        if (above == vertex)
-            throw std::logic_error(TEXT);
+    if (liesBelow(target, node))
+        throw std::logic_error(TEXT);
     eraseFirst(findNode(node->parent)->children, vertex);
     auto it = std::lower_bound(target->children.begin(), target->children.end(), vertex);
     target->children.insert(it, vertex);

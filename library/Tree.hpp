@@ -157,6 +157,7 @@ private:
     using NodeMap = std::unordered_map<vertex_t, Node *, IdentityHash>;
 
     Node *findNode(vertex_t vertex) const;
+    bool liesBelow(const Node *candidate, const Node *ancestor) const; // ancestor itself included
     void deleteNode(Node *node);
     void deleteAllNodes();
     void eraseFromVertexList(vertex_t vertex);

@@ -217,16 +217,18 @@ Shape literalBucketElimination(const quarn::IMultiHypergraph &graph, const std::
     }
 
     std::unordered_map<vertex_t, std::vector<index_t>> induced;
-    std::vector<std::uint32_t> lastMark(graph.vertexCount() + 1, UINT32_MAX);
+    std::unordered_map<vertex_t, index_t> lastMark;
     std::stack<vertex_t> stack;
     i = 0;
     for (const quarn::Hyperedge &edge : graph.hyperedges()) {
         const std::vector<vertex_t> &e = edge.sortedElements();
         vertex_t s = superset.at(target[i]);
         auto covers = [&](vertex_t w) {
-            return lastMark[w] != i && std::includes(bucket[w].begin(), bucket[w].end(), e.begin(), e.end());
+            auto mark = lastMark.find(w);
+            bool recorded = mark != lastMark.end() && mark->second == i;
+            return !recorded && std::includes(bucket[w].begin(), bucket[w].end(), e.begin(), e.end());
         };
-        lastMark[s] = static_cast<std::uint32_t>(i);
+        lastMark[s] = i;
         induced[s].push_back(i);
         for (vertex_t w : neighbors.at(s)) {
             if (covers(w)) {
@@ -236,7 +238,7 @@ Shape literalBucketElimination(const quarn::IMultiHypergraph &graph, const std::
         while (!stack.empty()) {
             vertex_t u = stack.top();
             stack.pop();
-            lastMark[u] = static_cast<std::uint32_t>(i);
+            lastMark[u] = i;
             induced[u].push_back(i);
             for (vertex_t w : neighbors.at(u)) {
                 if (covers(w)) {
@@ -388,6 +390,30 @@ TEST(BucketEliminationGraphDecompositionTest, MatchesTheStepByStepEliminationAro
             OrderingScope scope(new FixedOrderingAlgorithm(ordering));
             ASSERT_EQ(literalBucketElimination(*graph, ordering), decompose(*graph));
         }
+    }
+}
+
+// Removed vertices leave gaps: the largest id exceeds the vertex count.
+TEST(BucketEliminationGraphDecompositionTest, VertexIdsWithGaps) {
+    auto graph = makeHypergraph(9, {});
+    for (vertex_t removed : {1u, 4u, 8u}) {
+        graph->removeVertex(removed);
+    }
+    for (const std::vector<vertex_t> &edge :
+         std::vector<std::vector<vertex_t>>{{2, 3}, {3, 9}, {5, 6}, {6, 9, 2}, {7}, {9, 5, 3}}) {
+        graph->addEdge(edge);
+    }
+    ASSERT_EQ(6u, graph->vertexCount());
+    std::vector<vertex_t> ordering = {2, 3, 5, 6, 7, 9};
+    std::vector<std::vector<vertex_t>> orderings = {ordering, {9, 7, 6, 5, 3, 2}};
+    std::mt19937 random(5);
+    for (int i = 0; i < 6; ++i) {
+        std::shuffle(ordering.begin(), ordering.end(), random);
+        orderings.push_back(ordering);
+    }
+    for (const std::vector<vertex_t> &order : orderings) {
+        OrderingScope scope(new FixedOrderingAlgorithm(order));
+        ASSERT_EQ(literalBucketElimination(*graph, order), decompose(*graph));
     }
 }
 

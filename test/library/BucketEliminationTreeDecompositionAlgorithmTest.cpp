@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "BucketEliminationGraphDecompositionAlgorithm.hpp"
 #include "BucketEliminationTreeDecompositionAlgorithm.hpp"
+#include "ConnectedComponentAlgorithmFactory.hpp"
 #include "DecompositionSupport.hpp"
+#include "IConnectedComponentAlgorithm.hpp"
 #include "ILabelingFunction.hpp"
 #include "ITreeDecompositionManipulationOperation.hpp"
 #include "Label.hpp"
@@ -75,6 +79,66 @@ std::vector<std::pair<std::vector<vertex_t>, std::vector<quarn::id_t>>> nodeCont
     }
     std::sort(contents.begin(), contents.end());
     return contents;
+}
+
+// The tree that joining the forest's components, drawing the root and
+// rebuilding breadth-first should give, drawing from rand() as the algorithm
+// does: tree node k + 1 is the k-th forest node reached, its parent is
+// parents[k], and neighbours are reached in ascending order of forest ids.
+struct ExpectedTree {
+    std::vector<vertex_t> forestNodes;
+    std::vector<vertex_t> parents;
+};
+
+ExpectedTree expectedTree(const quarn::IGraphDecomposition &forest) {
+    std::map<vertex_t, std::set<vertex_t>> adjacent;
+    std::vector<vertex_t> nodes;
+    for (vertex_t node : forest.vertices()) {
+        nodes.push_back(node);
+        for (vertex_t neighbor : forest.neighbors(node)) {
+            adjacent[node].insert(neighbor);
+        }
+    }
+    if (forest.edgeCount() + 1 != forest.vertexCount() || forest.isolatedVertexCount() != 0) {
+        std::unique_ptr<quarn::IConnectedComponentAlgorithm> algorithm(
+            quarn::ConnectedComponentAlgorithmFactory::instance().getConnectedComponentAlgorithm());
+        std::vector<std::vector<vertex_t>> components;
+        for (const quarn::ConstCollection<vertex_t> &component : algorithm->determineComponents(forest)) {
+            components.emplace_back(component.begin(), component.end());
+        }
+        for (std::size_t i = 0; i + 1 < components.size(); ++i) {
+            vertex_t first = components[i][static_cast<std::size_t>(std::rand()) % components[i].size()];
+            vertex_t second = components[i + 1][static_cast<std::size_t>(std::rand()) % components[i + 1].size()];
+            adjacent[first].insert(second);
+            adjacent[second].insert(first);
+        }
+    }
+    vertex_t start = nodes[static_cast<std::size_t>(std::rand()) % nodes.size()];
+    ExpectedTree expected;
+    std::map<vertex_t, vertex_t> treeNode;
+    std::deque<std::pair<vertex_t, vertex_t>> pending = {{start, 0}};
+    while (!pending.empty()) {
+        std::pair<vertex_t, vertex_t> next = pending.front();
+        pending.pop_front();
+        if (treeNode.count(next.first) != 0) {
+            continue;
+        }
+        expected.forestNodes.push_back(next.first);
+        expected.parents.push_back(next.second == 0 ? 0 : treeNode.at(next.second));
+        treeNode[next.first] = static_cast<vertex_t>(expected.forestNodes.size());
+        for (vertex_t neighbor : adjacent[next.first]) {
+            pending.emplace_back(neighbor, next.first);
+        }
+    }
+    return expected;
+}
+
+std::vector<quarn::id_t> inducedIds(const quarn::FilteredHyperedgeCollection &edges) {
+    std::vector<quarn::id_t> ids;
+    for (const quarn::Hyperedge &edge : edges) {
+        ids.push_back(edge.id());
+    }
+    return ids;
 }
 
 } // namespace
@@ -145,6 +209,9 @@ TEST(BucketEliminationTreeDecompositionTest, PropertiesAndDrawCountForEveryHeuri
     std::vector<std::unique_ptr<quarn::MultiHypergraph>> graphs;
     for (int i = 0; i < 40; ++i) {
         graphs.push_back(randomHypergraph(random, i % 3 == 2));
+        if (i % 4 == 3 && graphs.back()->vertexCount() > 2) {
+            graphs.back()->removeVertex(2); // ids with a gap
+        }
     }
     for (const Heuristic &heuristic : HEURISTICS) {
         SCOPED_TRACE(heuristic.name);
@@ -159,6 +226,9 @@ TEST(BucketEliminationTreeDecompositionTest, PropertiesAndDrawCountForEveryHeuri
                 std::size_t components = forest->vertexCount() - forest->edgeCount();
                 std::size_t draws = (heuristic.draws ? graph.vertexCount() : 0) + 2 * (components - 1) + 1;
                 int next = valueAfterDraws(seed, draws);
+                std::srand(seed);
+                forest.reset(quarn::BucketEliminationGraphDecompositionAlgorithm().computeDecomposition(graph));
+                ExpectedTree expected = expectedTree(*forest);
 
                 std::srand(seed);
                 auto tree = decompose(graph);
@@ -166,6 +236,13 @@ TEST(BucketEliminationTreeDecompositionTest, PropertiesAndDrawCountForEveryHeuri
                 expectValidTreeDecomposition(graph, *tree);
                 EXPECT_EQ(forest->vertexCount(), tree->vertexCount());
                 EXPECT_EQ(nodeContents(*forest), nodeContents(*tree));
+                ASSERT_EQ(expected.forestNodes.size(), tree->vertexCount());
+                for (vertex_t node = 1; node <= tree->vertexCount(); ++node) {
+                    vertex_t forestNode = expected.forestNodes[node - 1];
+                    ASSERT_EQ(expected.parents[node - 1], tree->parent(node)) << "tree node " << node;
+                    ASSERT_EQ(forest->bagContentVector(forestNode), tree->bagContentVector(node));
+                    ASSERT_EQ(inducedIds(forest->inducedHyperedges(forestNode)), inducedIds(tree->inducedHyperedges(node)));
+                }
 
                 std::srand(seed);
                 auto again = decompose(graph);

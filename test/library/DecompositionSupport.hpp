@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -127,8 +128,8 @@ inline void expectValidTreeDecomposition(const quarn::IMultiHypergraph &graph,
 
     // Each vertex's bags form one connected subtree: exactly one of them has
     // a parent without the vertex (or is the root).
-    std::vector<std::size_t> tops(graph.vertexCount() + 1, 0);
-    std::vector<std::size_t> occurrences(graph.vertexCount() + 1, 0);
+    std::map<vertex_t, std::size_t> tops;
+    std::map<vertex_t, std::size_t> occurrences;
     for (vertex_t node : nodes) {
         std::vector<vertex_t> bag = tree.bagContentVector(node);
         EXPECT_TRUE(std::is_sorted(bag.begin(), bag.end()));

@@ -28,7 +28,7 @@ template <typename Map> std::map<std::uint32_t, int> contents(const Map &map) {
 
 TEST(FlatHashMapTest, AgreesWithAStandardMapUnderRandomChanges) {
     for (std::uint32_t range : {8u, 100u, 5000u}) {
-        for (std::uint32_t stride : {1u, 1024u}) {
+        for (std::uint32_t stride : {1u, 1024u, 2654435761u}) {
             SCOPED_TRACE("range " + std::to_string(range) + ", stride " + std::to_string(stride));
             std::mt19937 random(range + stride);
             FlatHashMap<std::uint32_t, int, IdentityHash> flat;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -177,6 +178,37 @@ TEST(TreeTest, SetParentRefusesCycles) {
     tree.setParent(5, 3); // a legal move still works
     EXPECT_EQ(toVector(tree.children(3)), (std::vector<vertex_t>{5}));
     EXPECT_TRUE(tree.checkInvariants());
+}
+
+// The cycle test walks up from the new parent and down the moved subtree in
+// turns; either walk may decide. Random moves on random trees, of every
+// depth and subtree size, against the ancestor chain.
+TEST(TreeTest, SetParentRefusesExactlyTheMovesBelowTheOwnSubtree) {
+    std::mt19937 random(3);
+    for (int round = 0; round < 20; ++round) {
+        Tree tree;
+        tree.insertRoot();
+        const vertex_t size = 2 + static_cast<vertex_t>(random() % 40);
+        for (vertex_t node = 2; node <= size; ++node)
+            tree.addChild(1 + static_cast<vertex_t>(random() % (node - 1)));
+        for (int move = 0; move < 60; ++move) {
+            vertex_t node = 1 + static_cast<vertex_t>(random() % size);
+            vertex_t parent = 1 + static_cast<vertex_t>(random() % size);
+            if (node == parent)
+                continue;
+            bool below = false;
+            for (vertex_t above = parent; above != 0; above = tree.parent(above))
+                below = below || above == node;
+            SCOPED_TRACE(std::to_string(node) + " under " + std::to_string(parent));
+            if (below) {
+                EXPECT_THROW(tree.setParent(node, parent), std::logic_error);
+            } else {
+                tree.setParent(node, parent);
+                EXPECT_EQ(parent, tree.parent(node));
+            }
+            ASSERT_TRUE(tree.checkInvariants());
+        }
+    }
 }
 
 TEST(TreeTest, CopiesAndAssignment) {

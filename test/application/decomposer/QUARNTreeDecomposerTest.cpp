@@ -130,6 +130,23 @@ TEST_F(QUARNTreeDecomposerTest, EmptyRootUnlessRefused) {
     EXPECT_EQ((std::vector<quarn::vertex_t>{1}), single->bagContentVector(single->child(single->root(), 0)));
 }
 
+// The binary tree 1-(2,3), 2-(4,5), 3-(6,7): min-degree eliminates leaves
+// first (bags of two), min-fill works with fill values it does not update and
+// reaches bags of three; the normal forms only copy or shrink bags.
+TEST_F(QUARNTreeDecomposerTest, BinaryTreeWidthsForEverySeed) {
+    const std::vector<std::vector<quarn::vertex_t>> tree = {{1, 2}, {1, 3}, {2, 4}, {2, 5}, {3, 6}, {3, 7}};
+    for (const char *form : {"none", "weak", "semi", "normalized"})
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            SCOPED_TRACE(testing::Message() << form << " seed " << seed);
+            for (const auto &expected : {std::make_pair("min-degree", 2u), std::make_pair("min-fill", 3u)}) {
+                quarn::TreeDecompositionAlgorithmFactory::instance().setManipulationOperations({});
+                std::srand(seed);
+                auto td = decompose({"--elimination", expected.first, "-n", form}, makeHypergraph(7, tree));
+                EXPECT_EQ(expected.second, td->maximumBagSize()) << expected.first;
+            }
+        }
+}
+
 // Every heuristic, normal form and flag on random hypergraphs: a valid
 // decomposition of the right shape whose nodes induce exactly the clauses
 // inside their bag (bags widen in a path decomposition, so not there).
