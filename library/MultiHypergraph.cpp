@@ -466,20 +466,27 @@ void MultiHypergraph::build(bool withCounts) const {
             for (const vertex_t *v = first(e); v != last(e); ++v)
                 bucket[*v] += size - 1;
     }
+    // The hyperedge ids of each vertex are written through a cursor into its list, sized
+    // beforehand: one store per entry, not a look at the vertex's record as well.
+    std::vector<std::size_t> idCount(createdCount_ + 1, 0);
+    for (vertex_t vertex : members)
+        ++idCount[vertex];
+    std::vector<id_t *> cursor(createdCount_ + 1, nullptr);
     for (std::size_t vertex = 1; vertex <= createdCount_; ++vertex) {
         Neighborhood &neighborhood = neighborhoods_[vertex - 1];
         std::vector<vertex_t>().swap(neighborhood.list);
         std::vector<uint32_t>().swap(neighborhood.shared);
         std::vector<vertex_t>().swap(neighborhood.added);
         std::vector<std::pair<vertex_t, uint32_t>>().swap(neighborhood.dropped);
-        std::vector<id_t>().swap(neighborhood.edgeIds);
-        neighborhood.edgeIds.reserve(incidence_[vertex - 1].edges);
+        std::vector<id_t>(idCount[vertex]).swap(neighborhood.edgeIds);
+        cursor[vertex] = neighborhood.edgeIds.data();
         neighborhood.dirty = false;
     }
-
-    for (std::size_t e = 0; e < edges.size(); ++e)
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+        const id_t id = edges[e].id();
         for (const vertex_t *v = first(e); v != last(e); ++v)
-            neighborhoods_[*v - 1].edgeIds.push_back(edges[e].id());
+            *cursor[*v]++ = id;
+    }
 
     std::vector<vertex_t> stamp(createdCount_ + 1, 0);
     std::vector<uint32_t> slot(createdCount_ + 1, 0);
