@@ -1,6 +1,7 @@
 #ifndef QUARN_FLATHASHMAP_HPP
 #define QUARN_FLATHASHMAP_HPP
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -43,8 +44,9 @@ public:
     // under the key and whether the entry was new. On an exception the map
     // is unchanged.
     std::pair<Value *, bool> insert(const Key &key, const Value &value) {
-        if (!slots_.empty()) {
-            std::size_t slot = locate(key);
+        const std::size_t hash = Hash()(key); // hashed once: a string key costs a pass over it
+        if (size_ > 0) {
+            std::size_t slot = locate(key, hash);
             if (slot != NONE) {
                 return {&slots_[slot].value, false};
             }
@@ -52,7 +54,7 @@ public:
         if (2 * (size_ + 1) > slots_.size()) {
             grow();
         }
-        std::size_t slot = home(key);
+        std::size_t slot = slotOf(hash, bits_);
         while (slots_[slot].used) {
             slot = (slot + 1) & mask();
         }
@@ -60,7 +62,7 @@ public:
         slots_[slot].value = value;
         slots_[slot].used = true;
         ++size_;
-        noteDisplacement(slot, key);
+        noteDisplacement(slot, slotOf(hash, bits_));
         return {&slots_[slot].value, true};
     }
 
@@ -115,8 +117,8 @@ public:
 private:
     struct Slot {
         Key key{};
+        bool used = false; // beside the key: a 32-bit key and the flag share one word
         Value value{};
-        bool used = false;
     };
 
     static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
@@ -125,8 +127,8 @@ private:
 
     std::size_t home(const Key &key) const { return slotOf(Hash()(key), bits_); }
 
-    void noteDisplacement(std::size_t slot, const Key &key) {
-        std::size_t displacement = (slot - home(key)) & mask();
+    void noteDisplacement(std::size_t slot, std::size_t homeSlot) {
+        std::size_t displacement = (slot - homeSlot) & mask();
         if (displacement > maxDisplacement_) {
             maxDisplacement_ = displacement;
         }
@@ -145,11 +147,11 @@ private:
         return static_cast<std::size_t>(folded & ((std::uint64_t(1) << bits) - 1));
     }
 
-    std::size_t locate(const Key &key) const {
-        if (size_ == 0) {
-            return NONE;
-        }
-        for (std::size_t slot = home(key);; slot = (slot + 1) & mask()) {
+    std::size_t locate(const Key &key) const { return size_ == 0 ? NONE : locate(key, Hash()(key)); }
+
+    // The map is not empty.
+    std::size_t locate(const Key &key, std::size_t hash) const {
+        for (std::size_t slot = slotOf(hash, bits_);; slot = (slot + 1) & mask()) {
             if (!slots_[slot].used) {
                 return NONE;
             }
@@ -179,26 +181,24 @@ private:
             ++freshBits;
         }
         std::size_t freshMask = capacity - 1;
+        std::size_t displacement = 0;
         for (Slot &slot : slots_) {
             if (!slot.used) {
                 continue;
             }
-            std::size_t target = slotOf(Hash()(slot.key), freshBits);
+            const std::size_t wanted = slotOf(Hash()(slot.key), freshBits);
+            std::size_t target = wanted;
             while (fresh[target].used) {
                 target = (target + 1) & freshMask;
             }
             fresh[target].key = std::move(slot.key);
             fresh[target].value = std::move(slot.value);
             fresh[target].used = true;
+            displacement = std::max(displacement, (target - wanted) & freshMask);
         }
         slots_.swap(fresh);
         bits_ = freshBits;
-        maxDisplacement_ = 0;
-        for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
-            if (slots_[slot].used) {
-                noteDisplacement(slot, slots_[slot].key);
-            }
-        }
+        maxDisplacement_ = displacement;
     }
 
     std::vector<Slot> slots_; // empty, or a power of two in size

@@ -429,38 +429,57 @@ const MultiHypergraph::Incidence &MultiHypergraph::counts(vertex_t vertex) const
 
 // Builds every neighbour list from the hyperedges. Each hyperedge with two or more distinct
 // vertices puts every one of them into the bucket of every other; stamping a bucket yields the
-// vertex's distinct neighbours and how often each occurs, unsorted. Visiting the vertices in
-// ascending order and appending each to the lists of its neighbours then fills every list in
-// ascending order without sorting (the relation is symmetric). Buckets are filled for a range
-// of vertices at a time to bound the memory this takes.
+// vertex's distinct neighbours and how often each occurs, which sorted make its list. Each
+// vertex writes only its own list: appending it to its neighbours' lists instead would save
+// the sort but touch them at random. Buckets are filled for a range of vertices at a time to
+// bound the memory this takes. The hyperedges' vertex sets are first copied into one array:
+// every pass reads them from there instead of following two pointers per hyperedge.
 void MultiHypergraph::build(bool withCounts) const {
-    ensureCounters();
     const std::vector<Hyperedge> &edges = *edges_;
+    std::vector<vertex_t> members;
+    std::vector<std::size_t> start(edges.size() + 1, 0);
+    std::vector<bool> large(edges.size(), false);
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+        const std::vector<vertex_t> &distinct = edges[e].sortedElements();
+        members.insert(members.end(), distinct.begin(), distinct.end());
+        start[e + 1] = members.size();
+        large[e] = edges[e].size() > 1;
+    }
+    auto first = [&](std::size_t e) { return members.data() + start[e]; };
+    auto last = [&](std::size_t e) { return members.data() + start[e + 1]; };
+    if (!countersValid_) {
+        for (Incidence &incidence : incidence_)
+            incidence = Incidence();
+        for (std::size_t e = 0; e < edges.size(); ++e)
+            for (const vertex_t *v = first(e); v != last(e); ++v) {
+                Incidence &incidence = incidence_[*v - 1];
+                ++incidence.edges;
+                if (large[e])
+                    ++incidence.largeEdges;
+            }
+        countersValid_ = true;
+    }
     std::vector<std::size_t> bucket(createdCount_ + 1, 0);
-    for (const Hyperedge &edge : edges) {
-        const std::vector<vertex_t> &distinct = edge.sortedElements();
-        if (distinct.size() >= 2)
-            for (vertex_t vertex : distinct)
-                bucket[vertex] += distinct.size() - 1;
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+        const std::size_t size = start[e + 1] - start[e];
+        if (size >= 2)
+            for (const vertex_t *v = first(e); v != last(e); ++v)
+                bucket[*v] += size - 1;
     }
     for (std::size_t vertex = 1; vertex <= createdCount_; ++vertex) {
         Neighborhood &neighborhood = neighborhoods_[vertex - 1];
-        std::size_t bound = std::min(bucket[vertex], createdCount_) + (self_[vertex - 1] ? 1 : 0);
         std::vector<vertex_t>().swap(neighborhood.list);
         std::vector<uint32_t>().swap(neighborhood.shared);
         std::vector<vertex_t>().swap(neighborhood.added);
         std::vector<std::pair<vertex_t, uint32_t>>().swap(neighborhood.dropped);
         std::vector<id_t>().swap(neighborhood.edgeIds);
         neighborhood.edgeIds.reserve(incidence_[vertex - 1].edges);
-        neighborhood.list.reserve(bound);
-        if (withCounts)
-            neighborhood.shared.reserve(bound);
         neighborhood.dirty = false;
     }
 
-    for (const Hyperedge &edge : edges)
-        for (vertex_t vertex : edge.sortedElements())
-            neighborhoods_[vertex - 1].edgeIds.push_back(edge.id());
+    for (std::size_t e = 0; e < edges.size(); ++e)
+        for (const vertex_t *v = first(e); v != last(e); ++v)
+            neighborhoods_[*v - 1].edgeIds.push_back(edges[e].id());
 
     std::vector<vertex_t> stamp(createdCount_ + 1, 0);
     std::vector<uint32_t> slot(createdCount_ + 1, 0);
@@ -477,15 +496,16 @@ void MultiHypergraph::build(bool withCounts) const {
             ++high;
         }
         flat.resize(total);
-        for (const Hyperedge &edge : edges) {
-            const std::vector<vertex_t> &distinct = edge.sortedElements();
-            if (distinct.size() < 2 || distinct.back() < low || distinct.front() >= high)
+        for (std::size_t e = 0; e < edges.size(); ++e) {
+            const vertex_t *begin = first(e);
+            const vertex_t *end = last(e);
+            if (end - begin < 2 || end[-1] < low || *begin >= high)
                 continue;
-            for (vertex_t vertex : distinct)
-                if (vertex >= low && vertex < high)
-                    for (vertex_t neighbor : distinct)
-                        if (neighbor != vertex)
-                            flat[fill[vertex]++] = neighbor;
+            for (const vertex_t *v = begin; v != end; ++v)
+                if (*v >= low && *v < high)
+                    for (const vertex_t *w = begin; w != end; ++w)
+                        if (*w != *v)
+                            flat[fill[*v]++] = *w;
         }
         for (std::size_t vertex = low; vertex < high; ++vertex) {
             entries.clear();
@@ -501,20 +521,18 @@ void MultiHypergraph::build(bool withCounts) const {
             }
             if (self_[vertex - 1])
                 entries.emplace_back(static_cast<vertex_t>(vertex), 0);
+            std::sort(entries.begin(), entries.end());
+            Neighborhood &own = neighborhoods_[vertex - 1];
+            own.list.reserve(entries.size());
+            if (withCounts)
+                own.shared.reserve(entries.size());
             for (const auto &entry : entries) {
-                Neighborhood &target = neighborhoods_[entry.first - 1];
-                target.list.push_back(static_cast<vertex_t>(vertex));
+                own.list.push_back(entry.first);
                 if (withCounts)
-                    target.shared.push_back(entry.second);
+                    own.shared.push_back(entry.second);
             }
         }
         low = high;
-    }
-    for (Neighborhood &neighborhood : neighborhoods_) {
-        if (neighborhood.list.capacity() > neighborhood.list.size() + neighborhood.list.size() / 4 + 8) {
-            neighborhood.list.shrink_to_fit();
-            neighborhood.shared.shrink_to_fit();
-        }
     }
     built_ = true;
     counted_ = withCounts;
