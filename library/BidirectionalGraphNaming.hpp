@@ -65,6 +65,13 @@ public:
         }
     }
 
+    // Makes room for this many edge names, so that naming that many edges does not grow the
+    // maps step by step.
+    void reserveEdgeNames(std::size_t count) {
+        edgeNames_.reserve(count);
+        edgeIds_.reserve(count);
+    }
+
     bool isVertexName(const VertexNameType &name) const { return vertexIds_.contains(name); }
     bool isNamedVertex(vertex_t vertex) const { return vertexNames_.contains(vertex); }
     bool isEdgeName(const EdgeNameType &name) const { return edgeIds_.contains(name); }

@@ -65,6 +65,8 @@ public:
         naming_.setEdgeName(edge, name);
     }
 
+    void reserveEdgeNames(std::size_t count) { naming_.reserveEdgeNames(count); }
+
     bool isEdgeName(const EdgeNameType &name) const { return naming_.isEdgeName(name); }
 
     // Strict lookups: an unknown key throws the map's std::out_of_range.

@@ -5,9 +5,11 @@
 #include "Label.hpp"
 #include "NamedMultiHypergraph.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <istream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -51,6 +53,23 @@ public:
             }
             fill();
         }
+    }
+
+    // The number of bytes not yet handed out as lines, where the stream can tell its length;
+    // else nothing.
+    std::optional<std::size_t> remaining() const {
+        std::streambuf* source = in_.rdbuf();
+        if (source == nullptr)
+            return std::nullopt;
+        const std::streampos here = source->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+        if (here == std::streampos(-1))
+            return std::nullopt;
+        const std::streampos end = source->pubseekoff(0, std::ios_base::end, std::ios_base::in);
+        if (source->pubseekpos(here, std::ios_base::in) != here)
+            throw std::runtime_error("Error reading DIMACS file (cannot return to the read position)");
+        if (end == std::streampos(-1) || end < here)
+            return std::nullopt;
+        return static_cast<std::size_t>(end - here) + (end_ - begin_);
     }
 
 private:
@@ -234,6 +253,11 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
             fields >> word >> format >> variableCount >> clauseCountdown;
             if (!fields.fail() && format != "cnf")
                 error("not a cnf file");
+            // Room for the declared clauses' names, but never for more clauses than the rest
+            // of the input can hold (a clause line takes at least four bytes), so a large
+            // count in a small file costs nothing.
+            if (const std::optional<std::size_t> left = lines.remaining())
+                hypergraph->reserveEdgeNames(std::min<std::size_t>(clauseCountdown, *left / 4));
             break;
         }
         case 'e':

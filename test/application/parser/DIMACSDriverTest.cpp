@@ -202,6 +202,28 @@ TEST(DIMACSDriverLimits, LongLineInSmallPieces) {
     EXPECT_EQ(g->edgeCount(), 1u);
 }
 
+// The reader measures what is left of a seekable stream at the header; it must go on reading
+// where it was, also when the stream did not start at its beginning and the header comes after
+// more than one block of input.
+TEST(DIMACSDriverLimits, SeekableStreamReadOnFromTheHeader) {
+    const std::string comments(100000, 'c');
+    std::string clauses;
+    for (int c = 0; c < 30000; ++c)
+        clauses += std::to_string(c % 5 + 1) + " -" + std::to_string(c % 7 + 1) + " 0\n";
+    for (const std::string& skipped : {std::string(), std::string("ignored line\n")}) {
+        SCOPED_TRACE(skipped);
+        std::istringstream in(skipped + "c " + comments + "\np cnf 7 30000\n" + clauses);
+        in.ignore(static_cast<std::streamsize>(skipped.size()));
+        Application app("tdqsat");
+        parser::DIMACSDriver driver(app, true);
+        const auto g = driver.parse(in);
+        EXPECT_EQ(g->vertexCount(), 7u);
+        ASSERT_EQ(g->edgeCount(), 30000u);
+        EXPECT_EQ(g->edgeName(g->hyperedgeAtPosition(0).id()), "30000");
+        EXPECT_EQ(g->edgeName(g->hyperedgeAtPosition(29999).id()), "1");
+    }
+}
+
 TEST(DIMACSDriverModule, NameAndSelection) {
     Application app("tdqsat");
     parser::DIMACSDriver driver(app, true);
