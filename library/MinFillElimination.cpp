@@ -386,6 +386,14 @@ void MinFillElimination::run(std::vector<vertex_t> &target) {
                 inEliminated_[ns[place]] = 1;
                 state_[ns[place]].place = static_cast<std::uint32_t>(place);
             }
+            // The lists and states read below lie anywhere in memory: ask for them all at
+            // once rather than wait for each in turn.
+            for (vertex_t o : ns) {
+                for (vertex_t w : graph_.neighborhood(o)) {
+                    __builtin_prefetch(&state_[w]);
+                    __builtin_prefetch(graph_.neighborhood(w).data());
+                }
+            }
             for (vertex_t o : ns) {
                 if (o == s)
                     continue;
