@@ -6,6 +6,7 @@
 #include <cassert>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <utility>
 
 // A computation is as deep as the quantifier prefix, which may have tens of thousands of
@@ -38,13 +39,38 @@ Computation::Computation(short level, const std::vector<NTYPE>& sequence, BDD bd
     init(level, sequence, std::move(bdd));
 }
 
+namespace {
+
+// Deletes the descendants of c one leaf at a time, allocating nothing: the way out when
+// memory has run out. Costs the height of c for every node, and the height is at most the
+// number of quantifier levels.
+void deleteDescendantsInPlace(std::vector<Computation*>& children) {
+    while (!children.empty()) {
+        std::vector<Computation*>* list = &children;
+        while (!list->back()->getChildren().empty())
+            list = &list->back()->getChildren();
+        Computation* leaf = list->back();
+        list->pop_back();
+        delete leaf;
+    }
+}
+
+} // namespace
+
+// A destructor must not throw: if the walk's own stack cannot grow because memory has run
+// out (the usual reason a large computation is torn down early), the rest of that subtree
+// is deleted without it.
 Computation::~Computation() {
     std::vector<Computation*> pending;
     pending.swap(children_);
     while (!pending.empty()) {
         Computation* c = pending.back();
         pending.pop_back();
-        pending.insert(pending.end(), c->children_.begin(), c->children_.end());
+        try {
+            pending.insert(pending.end(), c->children_.begin(), c->children_.end());
+        } catch (const std::bad_alloc&) {
+            deleteDescendantsInPlace(c->children_);
+        }
         c->children_.clear();
         delete c;
     }

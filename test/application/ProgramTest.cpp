@@ -203,6 +203,22 @@ TEST(Program, HugeHeaderCountsAllocateNothing) {
 #endif
 }
 
+// A small true instance whose nested computation grows past any small memory bound: running
+// out of memory while the computation is torn down must still end as an error.
+TEST(Program, RunningOutOfMemoryIsAnError) {
+#ifdef TDQSAT_ASAN
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#else
+    const std::string input = readFile(std::string(TDQSAT_SOURCE_DIR) + "/test/application/data/blowup.qdimacs");
+    // Where the allocator fails varies from run to run.
+    for (int run = 0; run < 5; ++run) {
+        const Outcome outcome = runProgram({}, input, "ulimit -v 500000; ");
+        EXPECT_EQ(2, outcome.code) << outcome.err;
+        EXPECT_TRUE(std::regex_search(outcome.err, std::regex("Error: std::bad_alloc\n$"))) << outcome.err;
+    }
+#endif
+}
+
 TEST(Program, ProgressPrinterReportsEveryStage) {
     const Outcome outcome = runProgram(dummy({"--output", "progress", "--print-decomposition"}), SMALL);
     EXPECT_EQ(1, outcome.code);
