@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Helpers.hpp"
+
 namespace quarn {
 
 EliminationGraph::EliminationGraph(const IMultiHypergraph &graph) {
@@ -45,20 +47,7 @@ void appendDifference(const std::vector<vertex_t> &first, const std::vector<vert
 
 std::size_t countCommon(std::vector<vertex_t>::const_iterator first, std::vector<vertex_t>::const_iterator last,
                         const std::vector<vertex_t> &set) {
-    std::size_t count = 0;
-    auto b = set.begin();
-    while (first != last && b != set.end()) {
-        if (*first < *b) {
-            ++first;
-        } else if (*b < *first) {
-            ++b;
-        } else {
-            ++count;
-            ++first;
-            ++b;
-        }
-    }
-    return count;
+    return set_intersection_size(first, last, set.begin(), set.end());
 }
 
 PositionSet::PositionSet(std::size_t size) : tree_(size + 1, 0) {

@@ -72,6 +72,25 @@ OutputIt filtered_set_union(InputIt1 first1, InputIt1 last1, InputIt2 first2, In
     return output;
 }
 
+// The number of entries common to two ascending ranges, repeated entries
+// matched pairwise as in std::set_intersection.
+template <typename It1, typename It2>
+std::size_t set_intersection_size(It1 first1, It1 last1, It2 first2, It2 last2) {
+    std::size_t count = 0;
+    while (first1 != last1 && first2 != last2) {
+        if (*first1 < *first2) {
+            ++first1;
+        } else if (*first2 < *first1) {
+            ++first2;
+        } else {
+            ++count;
+            ++first1;
+            ++first2;
+        }
+    }
+    return count;
+}
+
 // True when the two ascending ranges share a value. Counts both ranges first,
 // then walks them by these counts.
 template <typename It1, typename It2>

@@ -17,24 +17,7 @@ std::uint64_t packed(std::size_t degree, std::uint32_t rank) {
     return (static_cast<std::uint64_t>(degree) << 32) | rank;
 }
 
-// The number of entries common to two ascending ranges.
-template <typename A, typename B> std::size_t commonCount(A a, A aEnd, B b, B bEnd) {
-    std::size_t count = 0;
-    while (a != aEnd && b != bEnd) {
-        if (*a < *b) {
-            ++a;
-        } else if (*b < *a) {
-            ++b;
-        } else {
-            ++count;
-            ++a;
-            ++b;
-        }
-    }
-    return count;
-}
-
-// commonCount for two ascending vectors' ranges, searching the longer one
+// set_intersection_size for two ascending vectors' ranges, searching the longer one
 // when the other is much shorter: a hub's neighbourhood meets every one of
 // its neighbours' short lists.
 std::size_t commonCountSkewed(const vertex_t *a, const vertex_t *aEnd, const vertex_t *b, const vertex_t *bEnd) {
@@ -43,7 +26,7 @@ std::size_t commonCountSkewed(const vertex_t *a, const vertex_t *aEnd, const ver
         std::swap(aEnd, bEnd);
     }
     if ((bEnd - b) * 16 >= (aEnd - a)) {
-        return commonCount(a, aEnd, b, bEnd);
+        return set_intersection_size(a, aEnd, b, bEnd);
     }
     std::size_t count = 0;
     for (; b != bEnd && a != aEnd; ++b) {
@@ -299,8 +282,8 @@ std::size_t MinFillElimination::madePairs(vertex_t c, const Range &common, std::
                                           std::uint32_t commonBits) const {
     if (words_ == 0) {
         const Range made = of(gainedArena_, state_[c].gained);
-        return commonCount(common.begin() + static_cast<std::ptrdiff_t>(i) + 1, common.end(), made.begin(),
-                           made.end());
+        return set_intersection_size(common.begin() + static_cast<std::ptrdiff_t>(i) + 1, common.end(),
+                                     made.begin(), made.end());
     }
     // The members of common after c are those at higher places.
     const std::uint64_t *gained = bits_.data() + state_[c].gainedBits;
@@ -320,7 +303,7 @@ std::size_t MinFillElimination::gainedInCommon(vertex_t o, vertex_t y) const {
     const Range gained = of(gainedArena_, state_[o].gained);
     if (words_ == 0) {
         const Range common = of(sharedArena_, state_[y].shared);
-        return commonCount(gained.begin(), gained.end(), common.begin(), common.end());
+        return set_intersection_size(gained.begin(), gained.end(), common.begin(), common.end());
     }
     const std::uint64_t *a = bits_.data() + state_[o].gainedBits;
     const std::uint64_t *b = bits_.data() + state_[y].sharedBits;

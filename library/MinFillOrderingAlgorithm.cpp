@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "EliminationGraph.hpp"
+#include "Helpers.hpp"
 #include "LiteralOrderings.hpp"
 #include "MinFillElimination.hpp"
 #include "VectorAdapter.hpp"
@@ -39,17 +40,7 @@ MinFillOrderingAlgorithm::computeEdgeCount(const std::unordered_map<vertex_t, st
         const std::vector<vertex_t> &neighbors = entry->second;
         auto a = std::upper_bound(neighbors.begin(), neighbors.end(), vertices[i]);
         auto b = vertices.begin() + static_cast<std::ptrdiff_t>(i) + 1;
-        while (a != neighbors.end() && b != vertices.end()) {
-            if (*a < *b) {
-                ++a;
-            } else if (*b < *a) {
-                ++b;
-            } else {
-                ++count;
-                ++a;
-                ++b;
-            }
-        }
+        count += set_intersection_size(a, neighbors.end(), b, vertices.end());
     }
     return count;
 }
