@@ -22,6 +22,15 @@ BDD AtomVariables::atom(const Application& app, int position, const std::vector<
     return app.getCudd()->bddVar(ordering[vertices.front()]);
 }
 
+BDD AtomVariables::only(const Application& app, const std::string& type, int position,
+                        const std::vector<unsigned int>& vertices) {
+    if (vertices.size() > 1)
+        throw std::runtime_error("Invalid variable call");
+    if (type != "a")
+        throw std::runtime_error("Invalid variable type " + type);
+    return atom(app, position, vertices);
+}
+
 std::vector<Variable> AtomVariables::list(const Application& app, const SolverFactory& factory) {
     std::vector<Variable> result;
     for (quarn::vertex_t v : app.getInputHypergraph()->vertices()) {

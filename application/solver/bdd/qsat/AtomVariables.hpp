@@ -4,6 +4,7 @@
 #include "Variable.hpp"
 #include "bdd/Cudd.hpp"
 
+#include <string>
 #include <vector>
 
 class Application;
@@ -19,6 +20,9 @@ class AtomVariables {
 public:
     // The variable of the first vertex; the caller has checked the vertex count and the type.
     static BDD atom(const Application& app, int position, const std::vector<unsigned int>& vertices);
+    // getBDDVariable of a factory whose only type is "a": checks the vertex count and the type.
+    static BDD only(const Application& app, const std::string& type, int position,
+                    const std::vector<unsigned int>& vertices);
     // One Variable per input vertex, in vertex order, with the index of its BDD variable as id.
     static std::vector<Variable> list(const Application& app, const SolverFactory& factory);
 };

@@ -6,6 +6,15 @@ namespace solver {
 namespace bdd {
 namespace qsat {
 
+bool NestedEvaluation::isFalse(const Computation& c) {
+    if (c.isLeaf())
+        return c.getBDD().IsZero();
+    const std::vector<Computation*>& children = c.getChildren();
+    if (c.isExistentiallyQuantified())
+        return std::all_of(children.begin(), children.end(), [](const Computation* x) { return isFalse(*x); });
+    return std::any_of(children.begin(), children.end(), [](const Computation* x) { return isFalse(*x); });
+}
+
 BDD NestedEvaluation::evaluate(const Cudd& cudd, const std::vector<BDD>& cubes, const Computation& c,
                                bool keepOutermost) {
     if (c.isLeaf())

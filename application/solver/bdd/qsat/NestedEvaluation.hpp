@@ -16,6 +16,9 @@ namespace qsat {
 class NestedEvaluation {
 public:
     static BDD evaluate(const Cudd& cudd, const std::vector<BDD>& cubes, const Computation& c, bool keepOutermost);
+    // Whether c is false whatever its free variables are, read from its leaves alone: a false
+    // leaf, an existential node whose children all are false, a universal one with a false child.
+    static bool isFalse(const Computation& c);
 };
 
 } // namespace qsat

@@ -2,11 +2,10 @@
 
 #include "Application.hpp"
 #include "Printer.hpp"
+#include "solver/bdd/qsat/NestedEvaluation.hpp"
 #include "solver/bdd/qsat/VertexTable.hpp"
 
 #include "NamedMultiHypergraph.hpp"
-
-#include <algorithm>
 
 namespace solver {
 namespace bdd {
@@ -25,16 +24,13 @@ BDD QSatBDDSolver::currentClauses() const {
 Computation* QSatBDDSolver::compute(unsigned int node) {
     BDD matrix = currentClauses();
     const std::vector<NTYPE>& sequence = app_.getQuantifierSequence();
-    std::vector<BDD> cubes(sequence.size(), app_.getCudd()->bddOne());
+    std::vector<BDD> cubes;
     {
-        // Deepest variable first, so every conjunction adds a node on top.
         VertexTable table(app_);
         std::vector<quarn::vertex_t> vertices;
         for (quarn::vertex_t v : app_.getInputHypergraph()->vertices())
             vertices.push_back(v);
-        table.sortForElimination(vertices);
-        for (quarn::vertex_t v : vertices)
-            cubes.at(table.level(v) - 1) &= table.variable(v);
+        cubes = table.levelCubes(vertices);
     }
     const bool keepOutermost = app_.enumerate() && sequence.at(0) == EXISTENTIAL;
     for (std::size_t j = sequence.size(); j-- > (keepOutermost ? 1 : 0);) {
@@ -48,14 +44,7 @@ Computation* QSatBDDSolver::compute(unsigned int node) {
     return result;
 }
 
-bool QSatBDDSolver::isUnsat(const Computation& c) const {
-    if (c.isLeaf())
-        return c.getBDD().IsZero();
-    const std::vector<Computation*>& children = c.getChildren();
-    if (c.isExistentiallyQuantified())
-        return std::all_of(children.begin(), children.end(), [this](const Computation* x) { return isUnsat(*x); });
-    return std::any_of(children.begin(), children.end(), [this](const Computation* x) { return isUnsat(*x); });
-}
+bool QSatBDDSolver::isUnsat(const Computation& c) const { return NestedEvaluation::isFalse(c); }
 
 RESULT QSatBDDSolver::decide(const Computation& computation) { return isUnsat(computation) ? UNSAT : SAT; }
 

@@ -4,8 +4,6 @@
 #include "solver/bdd/qsat/AtomVariables.hpp"
 #include "solver/bdd/qsat/QSatBDDSolver.hpp"
 
-#include <stdexcept>
-
 namespace solver {
 namespace bdd {
 namespace qsat {
@@ -19,11 +17,7 @@ std::vector<std::string> QSatBDDSolverFactory::getEdgePredicates() const { retur
 
 BDD QSatBDDSolverFactory::getBDDVariable(const std::string& type, int position,
                                          const std::vector<unsigned int>& vertices) const {
-    if (vertices.size() > 1)
-        throw std::runtime_error("Invalid variable call");
-    if (type != "a")
-        throw std::runtime_error("Invalid variable type " + type);
-    return AtomVariables::atom(app_, position, vertices);
+    return AtomVariables::only(app_, type, position, vertices);
 }
 
 std::vector<Variable> QSatBDDSolverFactory::getVariables() const { return AtomVariables::list(app_, *this); }

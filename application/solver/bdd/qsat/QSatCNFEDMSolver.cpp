@@ -101,10 +101,8 @@ void QSatCNFEDMSolver::finishNode(unsigned int node, Computation& result, bool s
         sizeSplit(result);
     step(result);
     if (checkUnsat_) {
-        std::vector<quarn::vertex_t> bag;
-        for (quarn::vertex_t v : app_.getDecomposition()->bagContent(node))
-            bag.push_back(v);
-        if (evaluateNSF(table().levelCubes(bag), result, false).IsZero())
+        const std::vector<BDD> cubes = table().levelCubes(app_.getDecomposition()->bagContentVector(node));
+        if (evaluateNSF(cubes, result, false).IsZero())
             throw AbortException("Intermediate unsat check successful", UNSAT);
     }
     app_.getPrinter()->solverInvocationResult(node, result);
@@ -166,10 +164,7 @@ BDD QSatCNFEDMSolver::evaluateNSF(const std::vector<BDD>& cubes, const Computati
 
 std::vector<BDD> QSatCNFEDMSolver::rootCubes() const {
     auto decomposition = app_.getDecomposition();
-    std::vector<quarn::vertex_t> bag;
-    for (quarn::vertex_t v : decomposition->bagContent(decomposition->root()))
-        bag.push_back(v);
-    return table().levelCubes(bag);
+    return table().levelCubes(decomposition->bagContentVector(decomposition->root()));
 }
 
 RESULT QSatCNFEDMSolver::decide(const Computation& computation) {
@@ -188,14 +183,7 @@ BDD QSatCNFEDMSolver::solutions(const Computation& computation) {
     return evaluateNSF(rootCubes(), computation, keepOutermost);
 }
 
-bool QSatCNFEDMSolver::isUnsat(const Computation& c) const {
-    if (c.isLeaf())
-        return c.getBDD().IsZero();
-    const std::vector<Computation*>& children = c.getChildren();
-    if (c.isExistentiallyQuantified())
-        return std::all_of(children.begin(), children.end(), [this](const Computation* x) { return isUnsat(*x); });
-    return std::any_of(children.begin(), children.end(), [this](const Computation* x) { return isUnsat(*x); });
-}
+bool QSatCNFEDMSolver::isUnsat(const Computation& c) const { return NestedEvaluation::isFalse(c); }
 
 void QSatCNFEDMSolver::compressUnsat(Computation& c) {
     if (c.isLeaf())

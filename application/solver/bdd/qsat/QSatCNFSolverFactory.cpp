@@ -4,8 +4,6 @@
 #include "solver/bdd/qsat/AtomVariables.hpp"
 #include "solver/bdd/qsat/QSatCNFEDMSolver.hpp"
 
-#include <stdexcept>
-
 namespace solver {
 namespace bdd {
 namespace qsat {
@@ -42,11 +40,7 @@ std::vector<std::string> QSatCNFSolverFactory::getEdgePredicates() const { retur
 
 BDD QSatCNFSolverFactory::getBDDVariable(const std::string& type, int position,
                                          const std::vector<unsigned int>& vertices) const {
-    if (vertices.size() > 1)
-        throw std::runtime_error("Invalid variable call");
-    if (type != "a")
-        throw std::runtime_error("Invalid variable type " + type);
-    return AtomVariables::atom(app_, position, vertices);
+    return AtomVariables::only(app_, type, position, vertices);
 }
 
 std::vector<Variable> QSatCNFSolverFactory::getVariables() const { return AtomVariables::list(app_, *this); }

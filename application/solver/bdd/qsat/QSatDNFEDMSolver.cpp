@@ -121,10 +121,8 @@ bool QSatDNFEDMSolver::isSat(const Computation& c) const {
 RESULT QSatDNFEDMSolver::decide(const Computation& computation) {
     // The root's bag variables are still free: quantify them at their own levels.
     auto decomposition = app_.getDecomposition();
-    std::vector<quarn::vertex_t> bag;
-    for (quarn::vertex_t v : decomposition->bagContent(decomposition->root()))
-        bag.push_back(v);
-    BDD negation = NestedEvaluation::evaluate(*app_.getCudd(), table().levelCubes(bag), computation, false);
+    const std::vector<BDD> cubes = table().levelCubes(decomposition->bagContentVector(decomposition->root()));
+    BDD negation = NestedEvaluation::evaluate(*app_.getCudd(), cubes, computation, false);
     return negation.IsOne() ? UNSAT : SAT;
 }
 
