@@ -1,22 +1,14 @@
 #include "GraphDecomposition.hpp"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include "Label.hpp"
+#include "DecompositionLabels.hpp"
 
 namespace quarn {
 
 const std::string GraphDecomposition::BAG_LABEL = "Bag";
 const std::string GraphDecomposition::INDUCED_EDGES_LABEL = "Induced Edges";
-
-namespace {
-
-using BagLabel = Label<std::vector<vertex_t>>;
-using InducedEdgesLabel = Label<FilteredHyperedgeCollection>;
-
-} // namespace
 
 GraphDecomposition::GraphDecomposition() : LabeledGraph() {}
 
@@ -65,9 +57,7 @@ GraphDecomposition &GraphDecomposition::operator=(const IGraphDecomposition &oth
 GraphDecomposition *GraphDecomposition::clone() const { return new GraphDecomposition(*this); }
 
 const std::vector<vertex_t> *GraphDecomposition::storedBag(vertex_t node) const {
-    if (!isLabeledVertex(BAG_LABEL, node))
-        return nullptr;
-    return &dynamic_cast<const BagLabel &>(vertexLabel(BAG_LABEL, node)).value();
+    return storedBagLabel(*this, BAG_LABEL, node);
 }
 
 std::size_t GraphDecomposition::bagSize(vertex_t node) const {
@@ -132,9 +122,7 @@ FilteredHyperedgeCollection GraphDecomposition::inducedHyperedges(vertex_t node)
     if (!isVertex(node))
         throw std::logic_error("quarn::FilteredHyperedgeCollection "
                                "quarn::GraphDecomposition::inducedHyperedges(quarn::vertex_t) const");
-    if (!isLabeledVertex(INDUCED_EDGES_LABEL, node))
-        return FilteredHyperedgeCollection();
-    return dynamic_cast<const InducedEdgesLabel &>(vertexLabel(INDUCED_EDGES_LABEL, node)).value();
+    return storedInducedEdgesLabel(*this, INDUCED_EDGES_LABEL, node);
 }
 
 void GraphDecomposition::setInducedHyperedges(vertex_t node, const FilteredHyperedgeCollection &edges) {
@@ -152,25 +140,8 @@ void GraphDecomposition::setInducedHyperedges(vertex_t node, FilteredHyperedgeCo
     setVertexLabel(INDUCED_EDGES_LABEL, node, new InducedEdgesLabel(std::move(taken)));
 }
 
-std::size_t GraphDecomposition::minimumBagSize() const {
-    ConstCollection<vertex_t> all = vertices();
-    auto it = all.begin();
-    auto end = all.end();
-    if (!(it != end))
-        return 0;
-    std::size_t minimum = bagSize(*it);
-    for (++it; it != end; ++it)
-        minimum = std::min(minimum, bagSize(*it));
-    return minimum;
-}
+std::size_t GraphDecomposition::minimumBagSize() const { return smallestBagSize(*this); }
 
-std::size_t GraphDecomposition::maximumBagSize() const {
-    std::size_t maximum = 0;
-    ConstCollection<vertex_t> all = vertices();
-    auto end = all.end();
-    for (auto it = all.begin(); it != end; ++it)
-        maximum = std::max(maximum, bagSize(*it));
-    return maximum;
-}
+std::size_t GraphDecomposition::maximumBagSize() const { return largestBagSize(*this); }
 
 } // namespace quarn

@@ -1,6 +1,5 @@
 #include "LabeledGraph.hpp"
 
-#include "GraphLabeling.hpp"
 #include "LabelingCollection.hpp"
 
 #include <stdexcept>
@@ -131,21 +130,11 @@ const ILabel &LabeledGraph::edgeLabel(const std::string &name, id_t edgeId) cons
 }
 
 void LabeledGraph::setVertexLabel(const std::string &name, vertex_t vertex, ILabel *label) {
-    std::unique_ptr<ILabel> owned(label);
-    if (!labelings_->isLabelingName(name)) {
-        labelings_->setLabeling(name, new GraphLabeling());
-    }
-    IGraphLabeling &labeling = labelings_->labeling(name);
-    labeling.setVertexLabel(vertex, owned.release());
+    setVertexLabelIn(*labelings_, name, vertex, label);
 }
 
 void LabeledGraph::setEdgeLabel(const std::string &name, id_t edgeId, ILabel *label) {
-    std::unique_ptr<ILabel> owned(label);
-    if (!labelings_->isLabelingName(name)) {
-        labelings_->setLabeling(name, new GraphLabeling());
-    }
-    IGraphLabeling &labeling = labelings_->labeling(name);
-    labeling.setEdgeLabel(edgeId, owned.release());
+    setEdgeLabelIn(*labelings_, name, edgeId, label);
 }
 
 void LabeledGraph::removeVertexLabel(const std::string &name, vertex_t vertex) {

@@ -1,6 +1,5 @@
 #include "LabeledMultiHypergraph.hpp"
 
-#include "GraphLabeling.hpp"
 #include "LabelingCollection.hpp"
 
 #include <stdexcept>
@@ -106,21 +105,11 @@ const ILabel &LabeledMultiHypergraph::edgeLabel(const std::string &name, id_t ed
 }
 
 void LabeledMultiHypergraph::setVertexLabel(const std::string &name, vertex_t vertex, ILabel *label) {
-    std::unique_ptr<ILabel> owned(label);
-    if (!labelings_->isLabelingName(name)) {
-        labelings_->setLabeling(name, new GraphLabeling());
-    }
-    IGraphLabeling &labeling = labelings_->labeling(name);
-    labeling.setVertexLabel(vertex, owned.release());
+    setVertexLabelIn(*labelings_, name, vertex, label);
 }
 
 void LabeledMultiHypergraph::setEdgeLabel(const std::string &name, id_t edge, ILabel *label) {
-    std::unique_ptr<ILabel> owned(label);
-    if (!labelings_->isLabelingName(name)) {
-        labelings_->setLabeling(name, new GraphLabeling());
-    }
-    IGraphLabeling &labeling = labelings_->labeling(name);
-    labeling.setEdgeLabel(edge, owned.release());
+    setEdgeLabelIn(*labelings_, name, edge, label);
 }
 
 void LabeledMultiHypergraph::removeVertexLabel(const std::string &name, vertex_t vertex) {

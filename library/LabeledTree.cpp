@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "GraphLabeling.hpp"
 #include "LabelingCollection.hpp"
 
 namespace quarn {
@@ -91,15 +90,11 @@ const ILabel &LabeledTree::edgeLabel(const std::string &name, id_t edge) const {
 }
 
 void LabeledTree::setVertexLabel(const std::string &name, vertex_t vertex, ILabel *label) {
-    if (!labelings_->isLabelingName(name))
-        labelings_->setLabeling(name, new GraphLabeling());
-    labelings_->labeling(name).setVertexLabel(vertex, label);
+    setVertexLabelIn(*labelings_, name, vertex, label);
 }
 
 void LabeledTree::setEdgeLabel(const std::string &name, id_t edge, ILabel *label) {
-    if (!labelings_->isLabelingName(name))
-        labelings_->setLabeling(name, new GraphLabeling());
-    labelings_->labeling(name).setEdgeLabel(edge, label);
+    setEdgeLabelIn(*labelings_, name, edge, label);
 }
 
 void LabeledTree::removeVertexLabel(const std::string &name, vertex_t vertex) {

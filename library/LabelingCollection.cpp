@@ -1,6 +1,7 @@
 #include "LabelingCollection.hpp"
 
 #include "ConstIteratorWrapper.hpp"
+#include "GraphLabeling.hpp"
 #include "IteratorWrapper.hpp"
 #include "LabelCollection.hpp"
 
@@ -195,6 +196,27 @@ Iterator<LabelingCollection::Entry> LabelingCollection::end() {
 
 ConstIterator<LabelingCollection::Entry> LabelingCollection::end() const {
     return ConstIterator<Entry>(ConstIteratorWrapper<Map::const_iterator, Entry>(labelings_.cend()));
+}
+
+namespace {
+
+IGraphLabeling &labelingAdded(ILabelingCollection &labelings, const std::string &name) {
+    if (!labelings.isLabelingName(name))
+        labelings.setLabeling(name, new GraphLabeling());
+    return labelings.labeling(name);
+}
+
+} // namespace
+
+void setVertexLabelIn(ILabelingCollection &labelings, const std::string &name, vertex_t vertex,
+                      ILabel *label) {
+    std::unique_ptr<ILabel> owned(label);
+    labelingAdded(labelings, name).setVertexLabel(vertex, owned.release());
+}
+
+void setEdgeLabelIn(ILabelingCollection &labelings, const std::string &name, id_t edge, ILabel *label) {
+    std::unique_ptr<ILabel> owned(label);
+    labelingAdded(labelings, name).setEdgeLabel(edge, owned.release());
 }
 
 } // namespace quarn

@@ -73,6 +73,13 @@ private:
     Map labelings_;                  // owned
 };
 
+// Store the label under name in labelings, adding an empty labeling of that
+// name first if there is none. The label is owned from the call on, so it is
+// not lost if adding the labeling fails.
+void setVertexLabelIn(ILabelingCollection &labelings, const std::string &name, vertex_t vertex,
+                      ILabel *label);
+void setEdgeLabelIn(ILabelingCollection &labelings, const std::string &name, id_t edge, ILabel *label);
+
 } // namespace quarn
 
 #endif

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Label.hpp"
+#include "DecompositionLabels.hpp"
 
 namespace quarn {
 
@@ -13,9 +13,6 @@ const std::string TreeDecomposition::BAG_LABEL = "Bag";
 const std::string TreeDecomposition::INDUCED_EDGES_LABEL = "Induced Edges";
 
 namespace {
-
-using BagLabel = Label<std::vector<vertex_t>>;
-using InducedEdgesLabel = Label<FilteredHyperedgeCollection>;
 
 template <typename T> ConstCollection<T> collectionOf(std::vector<T> &&values) {
     VectorAdapter<T> adapter;
@@ -171,9 +168,7 @@ bool TreeDecomposition::isIntroduceNode(vertex_t node) const {
 // --- Bags and induced hyperedges ----------------------------------------------
 
 const std::vector<vertex_t> *TreeDecomposition::storedBag(vertex_t node) const {
-    if (!isLabeledVertex(BAG_LABEL, node))
-        return nullptr;
-    return &dynamic_cast<const BagLabel &>(vertexLabel(BAG_LABEL, node)).value();
+    return storedBagLabel(*this, BAG_LABEL, node);
 }
 
 std::size_t TreeDecomposition::bagSize(vertex_t node) const {
@@ -238,9 +233,7 @@ FilteredHyperedgeCollection TreeDecomposition::inducedHyperedges(vertex_t node) 
     if (!isVertex(node))
         throw std::logic_error("quarn::FilteredHyperedgeCollection "
                                "quarn::TreeDecomposition::inducedHyperedges(quarn::vertex_t) const");
-    if (!isLabeledVertex(INDUCED_EDGES_LABEL, node))
-        return FilteredHyperedgeCollection();
-    return dynamic_cast<const InducedEdgesLabel &>(vertexLabel(INDUCED_EDGES_LABEL, node)).value();
+    return storedInducedEdgesLabel(*this, INDUCED_EDGES_LABEL, node);
 }
 
 void TreeDecomposition::setInducedHyperedges(vertex_t node, const FilteredHyperedgeCollection &edges) {
@@ -258,26 +251,9 @@ void TreeDecomposition::setInducedHyperedges(vertex_t node, FilteredHyperedgeCol
     setVertexLabel(INDUCED_EDGES_LABEL, node, new InducedEdgesLabel(std::move(taken)));
 }
 
-std::size_t TreeDecomposition::minimumBagSize() const {
-    ConstCollection<vertex_t> all = vertices();
-    auto it = all.begin();
-    auto end = all.end();
-    if (!(it != end))
-        return 0;
-    std::size_t minimum = bagSize(*it);
-    for (++it; it != end; ++it)
-        minimum = std::min(minimum, bagSize(*it));
-    return minimum;
-}
+std::size_t TreeDecomposition::minimumBagSize() const { return smallestBagSize(*this); }
 
-std::size_t TreeDecomposition::maximumBagSize() const {
-    std::size_t maximum = 0;
-    ConstCollection<vertex_t> all = vertices();
-    auto end = all.end();
-    for (auto it = all.begin(); it != end; ++it)
-        maximum = std::max(maximum, bagSize(*it));
-    return maximum;
-}
+std::size_t TreeDecomposition::maximumBagSize() const { return largestBagSize(*this); }
 
 // --- Vertex sets ----------------------------------------------------------------
 
