@@ -30,50 +30,142 @@ template <typename Node, typename Visit> void preOrder(Node& c, Visit visit) {
     }
 }
 
+// Fixed-size slots for the nodes, carved from chunks that grow geometrically and are kept for
+// the rest of the run; freed slots are linked through their first word and handed out again
+// first. Sanitizer builds take every node from the general allocator, so that its checks see
+// each one.
+class NodePool {
+public:
+    static constexpr std::size_t SLOT = 32;
+
+    void* allocate() {
+        if (free_ != nullptr) {
+            void* slot = free_;
+            free_ = *static_cast<void**>(slot);
+            return slot;
+        }
+        if (next_ == end_)
+            refill();
+        void* slot = next_;
+        next_ += SLOT;
+        return slot;
+    }
+
+    void release(void* slot) noexcept {
+        *static_cast<void**>(slot) = free_;
+        free_ = slot;
+    }
+
+private:
+    static constexpr std::size_t FIRST_CHUNK = std::size_t(64) << 10;
+    static constexpr std::size_t LARGEST_CHUNK = std::size_t(4) << 20;
+
+    void refill() {
+        const std::size_t bytes = chunkSize_;
+        // The first slot of a chunk links the chunks, so that all stay reachable.
+        auto* chunk = static_cast<char*>(std::malloc(bytes));
+        if (chunk == nullptr)
+            throw std::bad_alloc();
+        *reinterpret_cast<void**>(chunk) = chunks_;
+        chunks_ = chunk;
+        next_ = chunk + SLOT;
+        end_ = chunk + bytes / SLOT * SLOT;
+        chunkSize_ = std::min(chunkSize_ * 2, LARGEST_CHUNK);
+    }
+
+    void* free_ = nullptr;
+    char* next_ = nullptr;
+    char* end_ = nullptr;
+    void* chunks_ = nullptr;
+    std::size_t chunkSize_ = FIRST_CHUNK;
+};
+
+#ifndef TDQSAT_SANITIZED
+NodePool nodePool;
+#endif
+
+const std::vector<BDD> NO_VARIABLES;
+
 } // namespace
 
-Computation::Computation(short level, NTYPE type) : quantifierLevel_(level), nodeType_(type) {}
+static_assert(sizeof(Computation) <= NodePool::SLOT, "a node must fit a pool slot");
+
+void* Computation::operator new(std::size_t size) {
+#ifndef TDQSAT_SANITIZED
+    if (size == sizeof(Computation))
+        return nodePool.allocate();
+#endif
+    return ::operator new(size);
+}
+
+void Computation::operator delete(void* p, std::size_t size) noexcept {
+#ifndef TDQSAT_SANITIZED
+    if (size == sizeof(Computation)) {
+        nodePool.release(p);
+        return;
+    }
+#endif
+    ::operator delete(p, size);
+}
+
+Computation::Computation(short level, NTYPE type)
+    : quantifierLevel_(level), nodeType_(static_cast<unsigned char>(type)), splitVariables_(nullptr) {}
 
 Computation::Computation(short level, const std::vector<NTYPE>& sequence, BDD bdd)
-    : quantifierLevel_(0), nodeType_(LEAF) {
+    : quantifierLevel_(0), nodeType_(LEAF), splitVariables_(nullptr) {
     init(level, sequence, std::move(bdd));
 }
 
-namespace {
-
-// Deletes the descendants of c one leaf at a time, allocating nothing: the way out when
-// memory has run out. Costs the height of c for every node, and the height is at most the
-// number of quantifier levels.
-void deleteDescendantsInPlace(std::vector<Computation*>& children) {
-    while (!children.empty()) {
-        std::vector<Computation*>* list = &children;
-        while (!list->back()->getChildren().empty())
-            list = &list->back()->getChildren();
-        Computation* leaf = list->back();
-        list->pop_back();
-        delete leaf;
+// Deletes the whole subtree depth-first in one pass and allocates nothing, so that a computation
+// can be torn down when memory has run out (the usual reason a large one is torn down early).
+// Children are taken off the back of their lists as the walk goes down; a node on the path keeps
+// its parent in the field of its split variables, which it no longer needs. Leaves are deleted
+// without a visit of their own.
+Computation::~Computation() {
+    clearSplitVariables();
+    Computation* node = this;
+    while (true) {
+        if (!node->children_.empty()) {
+            Computation* child = node->children_.back();
+            node->children_.pop_back();
+            if (child->children_.empty()) {
+                delete child;
+            } else {
+                child->clearSplitVariables();
+                child->nextDead_ = node;
+                node = child;
+            }
+            continue;
+        }
+        if (node == this)
+            return;
+        Computation* parent = node->nextDead_;
+        node->splitVariables_ = nullptr;
+        delete node;
+        node = parent;
     }
 }
 
-} // namespace
+const std::vector<BDD>& Computation::getSplitVariables() const {
+    return splitVariables_ != nullptr ? *splitVariables_ : NO_VARIABLES;
+}
 
-// A destructor must not throw: if the walk's own stack cannot grow because memory has run
-// out (the usual reason a large computation is torn down early), the rest of that subtree
-// is deleted without it.
-Computation::~Computation() {
-    std::vector<Computation*> pending;
-    pending.swap(children_);
-    while (!pending.empty()) {
-        Computation* c = pending.back();
-        pending.pop_back();
-        try {
-            pending.insert(pending.end(), c->children_.begin(), c->children_.end());
-        } catch (const std::bad_alloc&) {
-            deleteDescendantsInPlace(c->children_);
-        }
-        c->children_.clear();
-        delete c;
-    }
+std::vector<BDD>& Computation::getSplitVariables() {
+    if (splitVariables_ == nullptr)
+        splitVariables_ = new std::vector<BDD>();
+    return *splitVariables_;
+}
+
+void Computation::setSplitVariables(const std::vector<BDD>* variables) {
+    if (variables != nullptr && !variables->empty())
+        getSplitVariables() = *variables;
+    else
+        clearSplitVariables();
+}
+
+void Computation::clearSplitVariables() {
+    delete splitVariables_;
+    splitVariables_ = nullptr;
 }
 
 void Computation::init(short level, const std::vector<NTYPE>& sequence, BDD bdd) {
@@ -81,8 +173,8 @@ void Computation::init(short level, const std::vector<NTYPE>& sequence, BDD bdd)
     while (true) {
         assert(level >= 1 && static_cast<std::size_t>(level) <= sequence.size());
         node->quantifierLevel_ = level;
-        node->nodeType_ = sequence[level - 1];
-        node->splitVariables_.clear();
+        node->nodeType_ = static_cast<unsigned char>(sequence[level - 1]);
+        node->clearSplitVariables();
         if (node->nodeType_ == LEAF) {
             node->bdd_ = std::move(bdd);
             return;
@@ -113,84 +205,64 @@ int Computation::maxBDDsize() const {
     return result;
 }
 
-void Computation::apply(Computation& c, const std::function<BDD(const BDD&)>& f) {
-    preOrder(c, [&f](Computation& node) {
-        if (!node.isLeaf())
-            return true;
-        node.bdd_ = f(node.bdd_);
-        return false;
-    });
-}
+void Computation::apply(Computation& c, const std::function<BDD(const BDD&)>& f) { transformLeaves(c, f); }
 
 Computation* Computation::apply(const Application&, const Computation& a, const Computation& b,
                                 const std::function<BDD(const BDD&, const BDD&)>& f) {
-    // Each result node is created with its level, type and split variables when its parent
-    // is expanded, so the children of every node keep the order (a's child, then b's child).
-    auto joinedNode = [](const Computation& x, const Computation& y) {
-        auto* r = new Computation(x.level(), x.type());
-        r->splitVariables_ = x.splitVariables_;
-        for (const BDD& v : y.splitVariables_)
-            if (std::find(r->splitVariables_.begin(), r->splitVariables_.end(), v) == r->splitVariables_.end())
-                r->splitVariables_.push_back(v);
-        return r;
-    };
-    std::unique_ptr<Computation> root(joinedNode(a, b));
-    struct Pending {
-        const Computation* a;
-        const Computation* b;
-        Computation* r;
-    };
-    std::vector<Pending> stack{{&a, &b, root.get()}};
-    while (!stack.empty()) {
-        const Pending p = stack.back();
-        stack.pop_back();
-        if (p.a->isLeaf()) {
-            p.r->bdd_ = f(p.a->bdd_, p.b->bdd_);
-            continue;
-        }
-        p.r->children_.reserve(p.a->children_.size() * p.b->children_.size());
-        for (const Computation* x : p.a->children_)
-            for (const Computation* y : p.b->children_)
-                p.r->children_.push_back(joinedNode(*x, *y));
-        std::size_t k = p.r->children_.size();
-        for (auto xi = p.a->children_.rbegin(); xi != p.a->children_.rend(); ++xi)
-            for (auto yi = p.b->children_.rbegin(); yi != p.b->children_.rend(); ++yi)
-                stack.push_back({*xi, *yi, p.r->children_[--k]});
+    return join(a, b, f);
+}
+
+Computation* Computation::joinedNode(const Computation& x, const Computation& y) {
+    auto* r = new Computation(x.level(), x.type());
+    r->setSplitVariables(x.splitVariables_);
+    if (y.hasSplitVariables()) {
+        std::vector<BDD>& variables = r->getSplitVariables();
+        for (const BDD& v : *y.splitVariables_)
+            if (std::find(variables.begin(), variables.end(), v) == variables.end())
+                variables.push_back(v);
     }
-    return root.release();
+    return r;
 }
 
 void Computation::addSplitVariable(const Application&, Computation& c, const BDD& variable, int level) {
     preOrder(c, [&](Computation& node) {
         if (node.level() != level)
             return true;
-        node.splitVariables_.push_back(variable);
+        node.getSplitVariables().push_back(variable);
         return false;
     });
 }
 
-Computation* Computation::copy(const Computation& c) {
-    auto copyNode = [](const Computation& x) {
+// Deep copy of c in pre-order; leaf(original, copy) sets the copy's BDD and may change the
+// original's (c is then not const). The stack is the walk's, passed in so that it can be reused.
+template <typename Node, typename Leaf>
+Computation* Computation::copyTree(Node& c, Leaf leaf, std::vector<std::pair<Node*, Computation*>>& stack) {
+    auto copyNode = [&leaf](Node& x) {
         auto* r = new Computation(x.level(), x.type());
-        r->splitVariables_ = x.splitVariables_;
+        r->setSplitVariables(x.splitVariables_);
         if (x.isLeaf())
-            r->bdd_ = x.bdd_;
+            leaf(x, *r);
         return r;
     };
     std::unique_ptr<Computation> root(copyNode(c));
-    std::vector<std::pair<const Computation*, Computation*>> stack{{&c, root.get()}};
+    stack.assign(1, {&c, root.get()});
     while (!stack.empty()) {
         const auto [from, to] = stack.back();
         stack.pop_back();
         if (from->isLeaf())
             continue;
         to->children_.reserve(from->children_.size());
-        for (const Computation* child : from->children_)
+        for (Computation* child : from->children_)
             to->children_.push_back(copyNode(*child));
         for (std::size_t i = from->children_.size(); i-- > 0;)
             stack.emplace_back(from->children_[i], to->children_[i]);
     }
     return root.release();
+}
+
+Computation* Computation::copy(const Computation& c) {
+    std::vector<std::pair<const Computation*, Computation*>> stack;
+    return copyTree(c, [](const Computation& from, Computation& to) { to.bdd_ = from.bdd_; }, stack);
 }
 
 namespace {
@@ -211,6 +283,7 @@ template <typename Node> std::vector<Node*> nodesAtLevel(Node& c, int level) {
 
 void Computation::split(const Application& app, Computation& c, const BDD& variable, int level) {
     const BDD negated = !variable;
+    std::vector<std::pair<Computation*, Computation*>> stack;
     for (Computation* node : nodesAtLevel(c, level)) {
         const short d = node->depth(app);
         if (d == 1 && (node->isExistentiallyQuantified() || node->isUniversiallyQuantified())) {
@@ -225,16 +298,18 @@ void Computation::split(const Application& app, Computation& c, const BDD& varia
                 leaf.bdd_ = leaf.bdd_.UnivAbstract(variable);
             continue;
         }
+        // Each child is copied and both are restricted in the same walk: the copy by the
+        // negation, the child itself by the variable.
         const std::size_t count = node->children_.size();
-        std::vector<Computation*> copies;
-        copies.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            Computation* x = node->children_[i];
-            copies.push_back(copy(*x));
-            apply(*x, [&variable](const BDD& g) { return g.Restrict(variable); });
-            apply(*copies.back(), [&negated](const BDD& g) { return g.Restrict(negated); });
-        }
-        node->children_.insert(node->children_.end(), copies.begin(), copies.end());
+        node->children_.reserve(2 * count);
+        for (std::size_t i = 0; i < count; ++i)
+            node->children_.push_back(copyTree(
+                *node->children_[i],
+                [&](Computation& from, Computation& to) {
+                    to.bdd_ = from.bdd_.Restrict(negated);
+                    from.bdd_ = from.bdd_.Restrict(variable);
+                },
+                stack));
     }
 }
 
@@ -251,9 +326,9 @@ void Computation::conditionalSplit(const Application& app, Computation& c, int m
         Computation& node = **it;
         if (node.isLeaf() || (keepOutermost && node.level() == 1))
             continue;
-        while (!node.splitVariables_.empty() && node.maxBDDsize() > maxSize) {
-            BDD v = node.splitVariables_.back();
-            node.splitVariables_.pop_back();
+        while (node.hasSplitVariables() && node.maxBDDsize() > maxSize) {
+            BDD v = node.splitVariables_->back();
+            node.splitVariables_->pop_back();
             split(app, node, v, node.level());
         }
     }
@@ -330,7 +405,7 @@ void Computation::printCompact(const Application& app, unsigned int, std::string
         if (next == 0) {
             std::cout << "Cube" << std::endl;
             BDD cube = app.getCudd()->bddOne();
-            for (const BDD& v : node->splitVariables_)
+            for (const BDD& v : node->getSplitVariables())
                 cube = cube & v;
             cube.print(0, 2);
             std::cout << "{";

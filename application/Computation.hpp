@@ -1,11 +1,15 @@
 #ifndef TDQSAT_COMPUTATION_HPP
 #define TDQSAT_COMPUTATION_HPP
 
+#include "ChildList.hpp"
 #include "Types.hpp"
 #include "bdd/Cudd.hpp"
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Application;
@@ -19,7 +23,11 @@ class Application;
 //
 // A node owns its children. Copies and joins share the leaf diagrams (BDD handles are reference
 // counted); only the tree of nodes is duplicated.
-class Computation {
+//
+// Splits create and drop nodes by the million, so a node is kept small (32 bytes: the split
+// variables live apart, and only when there are any; a single child needs no array) and nodes
+// come from a pool of fixed-size slots instead of the general allocator.
+class Computation final {
 public:
     Computation(short level, NTYPE type);
     // The chain from level down to a leaf holding bdd, typed by the sequence.
@@ -29,6 +37,9 @@ public:
     Computation(const Computation&) = delete;
     Computation& operator=(const Computation&) = delete;
 
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
     // Re-initialises the node as the chain from level down to a leaf holding bdd; needs
     // 1 <= level <= |sequence| and a LEAF entry at or after index level - 1.
     void init(short level, const std::vector<NTYPE>& sequence, BDD bdd);
@@ -36,7 +47,7 @@ public:
     void insert(Computation* child);
 
     short level() const { return quantifierLevel_; }
-    NTYPE type() const { return nodeType_; }
+    NTYPE type() const { return static_cast<NTYPE>(nodeType_); }
     bool isLeaf() const { return nodeType_ == LEAF; }
     bool isExistentiallyQuantified() const { return nodeType_ == EXISTENTIAL; }
     bool isUniversiallyQuantified() const { return nodeType_ == UNIVERSAL; }
@@ -48,11 +59,12 @@ public:
 
     const BDD& getBDD() const { return bdd_; }
     void setBDD(const BDD& bdd) { bdd_ = bdd; }
-    const std::vector<BDD>& getSplitVariables() const { return splitVariables_; }
-    std::vector<BDD>& getSplitVariables() { return splitVariables_; }
-    const std::vector<Computation*>& getChildren() const { return children_; }
+    bool hasSplitVariables() const { return splitVariables_ != nullptr && !splitVariables_->empty(); }
+    const std::vector<BDD>& getSplitVariables() const;
+    std::vector<BDD>& getSplitVariables();
+    const ChildList& getChildren() const { return children_; }
     // Owned children: whoever removes one from the list deletes it.
-    std::vector<Computation*>& getChildren() { return children_; }
+    ChildList& getChildren() { return children_; }
 
     // Compact form on standard output; node and indent are only passed down.
     void printCompact(const Application& app, unsigned int node, std::string indent) const;
@@ -61,11 +73,15 @@ public:
 
     // Replaces every leaf BDD b below c by f(b).
     static void apply(Computation& c, const std::function<BDD(const BDD&)>& f);
+    // The same for any callable, without an indirect call per leaf.
+    template <typename F> static void transformLeaves(Computation& c, F f);
     // The join of two computations of the same level: split variables of a, then those of b not
     // yet present; leaves combined by f, inner children paired as a cross product (a's child
     // first). The result is new and owned by the caller.
     static Computation* apply(const Application& app, const Computation& a, const Computation& b,
                               const std::function<BDD(const BDD&, const BDD&)>& f);
+    // The same for any callable, without an indirect call per leaf.
+    template <typename F> static Computation* join(const Computation& a, const Computation& b, F f);
     // Appends variable to the split variables of every node of the given level at or below c.
     static void addSplitVariable(const Application& app, Computation& c, const BDD& variable, int level);
     // Deep copy, owned by the caller.
@@ -86,11 +102,66 @@ public:
     static void printDuplicateBDDs(const Application& app, const Computation& c);
 
 private:
+    void setSplitVariables(const std::vector<BDD>* variables);
+    void clearSplitVariables();
+    template <typename Node, typename Leaf>
+    static Computation* copyTree(Node& c, Leaf leaf, std::vector<std::pair<Node*, Computation*>>& stack);
+    // A node of x's level and type with x's split variables, then those of y not among them.
+    static Computation* joinedNode(const Computation& x, const Computation& y);
+
     short quantifierLevel_;
-    NTYPE nodeType_;
-    BDD bdd_;                             // leaves only; inner nodes keep an empty handle
-    std::vector<BDD> splitVariables_;     // in order of addition, repeats possible
-    std::vector<Computation*> children_;  // owned; the order is significant
+    unsigned char nodeType_; // an NTYPE
+    BDD bdd_;                // leaves only; inner nodes keep an empty handle
+    union {
+        // In order of addition, repeats possible; null when there were never any.
+        std::vector<BDD>* splitVariables_;
+        // While the node waits to be deleted: the next node waiting.
+        Computation* nextDead_;
+    };
+    ChildList children_; // owned; the order is significant
 };
+
+template <typename F> void Computation::transformLeaves(Computation& c, F f) {
+    std::vector<Computation*> stack{&c};
+    while (!stack.empty()) {
+        Computation* node = stack.back();
+        stack.pop_back();
+        if (node->isLeaf()) {
+            node->bdd_ = f(std::as_const(node->bdd_));
+            continue;
+        }
+        for (auto it = node->children_.rbegin(); it != node->children_.rend(); ++it)
+            stack.push_back(*it);
+    }
+}
+
+template <typename F> Computation* Computation::join(const Computation& a, const Computation& b, F f) {
+    // Each result node is created with its level, type and split variables when its parent
+    // is expanded, so the children of every node keep the order (a's child, then b's child).
+    std::unique_ptr<Computation> root(joinedNode(a, b));
+    struct Pending {
+        const Computation* a;
+        const Computation* b;
+        Computation* r;
+    };
+    std::vector<Pending> stack{{&a, &b, root.get()}};
+    while (!stack.empty()) {
+        const Pending p = stack.back();
+        stack.pop_back();
+        if (p.a->isLeaf()) {
+            p.r->bdd_ = f(p.a->bdd_, p.b->bdd_);
+            continue;
+        }
+        p.r->children_.reserve(p.a->children_.size() * p.b->children_.size());
+        for (const Computation* x : p.a->children_)
+            for (const Computation* y : p.b->children_)
+                p.r->children_.push_back(joinedNode(*x, *y));
+        std::size_t k = p.r->children_.size();
+        for (auto xi = p.a->children_.rbegin(); xi != p.a->children_.rend(); ++xi)
+            for (auto yi = p.b->children_.rbegin(); yi != p.b->children_.rend(); ++yi)
+                stack.push_back({*xi, *yi, p.r->children_[--k]});
+    }
+    return root.release();
+}
 
 #endif

@@ -87,13 +87,13 @@ TEST_F(Compression, SiblingThatAddsNothingGoesInBothSolvers) {
                     siblings.back().push_back(leaves[i]);
             }
             std::unique_ptr<Computation> r = root(siblings);
-            const std::vector<Computation*> before = r->getChildren();
+            const std::vector<Computation*> before(r->getChildren().begin(), r->getChildren().end());
             const BDD function = value(*r, cnf);
             compressions[k](*r);
             std::vector<Computation*> expected;
             for (std::size_t i : c.kept)
                 expected.push_back(before[i]);
-            EXPECT_EQ(expected, r->getChildren());
+            EXPECT_EQ(expected, std::vector<Computation*>(r->getChildren().begin(), r->getChildren().end()));
             EXPECT_TRUE(function == value(*r, cnf));
         }
     }

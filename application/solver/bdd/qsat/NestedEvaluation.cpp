@@ -1,6 +1,7 @@
 #include "solver/bdd/qsat/NestedEvaluation.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace solver {
 namespace bdd {
@@ -9,7 +10,7 @@ namespace qsat {
 bool NestedEvaluation::isFalse(const Computation& c) {
     if (c.isLeaf())
         return c.getBDD().IsZero();
-    const std::vector<Computation*>& children = c.getChildren();
+    const ChildList& children = c.getChildren();
     if (c.isExistentiallyQuantified())
         return std::all_of(children.begin(), children.end(), [](const Computation* x) { return isFalse(*x); });
     return std::any_of(children.begin(), children.end(), [](const Computation* x) { return isFalse(*x); });
@@ -20,19 +21,24 @@ BDD NestedEvaluation::evaluate(const Cudd& cudd, const std::vector<BDD>& cubes, 
     if (c.isLeaf())
         return c.getBDD();
     // An existential node without children is false, a universal one true.
-    const std::vector<Computation*>& children = c.getChildren();
+    // Once a disjunction is true (a conjunction false) the other children cannot change it, and
+    // quantifying a constant leaves it as it is.
+    const ChildList& children = c.getChildren();
+    const bool existential = c.isExistentiallyQuantified();
     BDD r;
     for (std::size_t i = 0; i < children.size(); ++i) {
         BDD value = evaluate(cudd, cubes, *children[i], keepOutermost);
         if (i == 0)
-            r = value;
-        else if (c.isExistentiallyQuantified())
+            r = std::move(value);
+        else if (existential)
             r |= value;
         else
             r &= value;
+        if (existential ? r.IsOne() : r.IsZero())
+            return r;
     }
     if (children.empty())
-        r = c.isExistentiallyQuantified() ? cudd.bddZero() : cudd.bddOne();
+        r = existential ? cudd.bddZero() : cudd.bddOne();
     if (keepOutermost && c.level() == 1)
         return r;
     // The pending variables from the deepest up, so that every conjunction adds on top.
@@ -46,7 +52,7 @@ BDD NestedEvaluation::evaluate(const Cudd& cudd, const std::vector<BDD>& cubes, 
             pendingCube &= pending[i];
         cube &= pendingCube;
     }
-    return c.isExistentiallyQuantified() ? r.ExistAbstract(cube, 0) : r.UnivAbstract(cube);
+    return existential ? r.ExistAbstract(cube, 0) : r.UnivAbstract(cube);
 }
 
 } // namespace qsat

@@ -85,6 +85,8 @@ int QSatCNFEDMSolver::sizeSplit(Computation& c, bool keepOutermost) const {
         size = std::max(size, sizeSplit(*child, keepOutermost));
     if (keepOutermost && c.level() == 1)
         return size;
+    if (!c.hasSplitVariables())
+        return size;
     std::vector<BDD>& pending = c.getSplitVariables();
     while (!pending.empty() && size > maxBddSize_) {
         BDD v = pending.back();
@@ -134,12 +136,12 @@ Computation* QSatCNFEDMSolver::compute(unsigned int root) {
                 f.haveClauses = true;
             }
             const BDD clauses = f.clauses;
-            Computation::apply(*r, [&clauses](const BDD& b) { return b & clauses; });
+            Computation::transformLeaves(*r, [&clauses](const BDD& b) { return b & clauses; });
             sizeSplit(*r);
             if (!f.result) {
                 f.result = std::move(r);
             } else {
-                f.result.reset(Computation::apply(app_, *f.result, *r,
+                f.result.reset(Computation::join(*f.result, *r,
                                                   [](const BDD& x, const BDD& y) { return x & y; }));
             }
         }

@@ -93,11 +93,11 @@ Computation* QSatDNFEDMSolver::compute(unsigned int root) {
             for (std::size_t i = 0; i < f.children.size(); ++i) {
                 std::unique_ptr<Computation> r = std::move(f.results[i]);
                 eliminate(*r, f.node, f.children[i]);
-                Computation::apply(*r, [&terms](const BDD& b) { return b | terms; });
+                Computation::transformLeaves(*r, [&terms](const BDD& b) { return b | terms; });
                 if (!result)
                     result = std::move(r);
                 else
-                    result.reset(Computation::apply(app_, *result, *r,
+                    result.reset(Computation::join(*result, *r,
                                                     [](const BDD& x, const BDD& y) { return x | y; }));
             }
         }
@@ -112,7 +112,7 @@ Computation* QSatDNFEDMSolver::compute(unsigned int root) {
 bool QSatDNFEDMSolver::isSat(const Computation& c) const {
     if (c.isLeaf())
         return c.getBDD().IsOne();
-    const std::vector<Computation*>& children = c.getChildren();
+    const ChildList& children = c.getChildren();
     if (c.isExistentiallyQuantified())
         return std::any_of(children.begin(), children.end(), [this](const Computation* x) { return isSat(*x); });
     return std::all_of(children.begin(), children.end(), [this](const Computation* x) { return isSat(*x); });

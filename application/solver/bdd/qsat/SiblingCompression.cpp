@@ -22,15 +22,15 @@ bool childrenAmong(const Computation& a, const Computation& b) {
     return true;
 }
 
-void removeAt(std::vector<Computation*>& children, std::size_t i) {
+void removeAt(ChildList& children, std::size_t i) {
     delete children[i];
-    children.erase(children.begin() + static_cast<std::ptrdiff_t>(i));
+    children.erase(children.begin() + i);
 }
 
 } // namespace
 
 void SiblingCompression::compress(const Application& app, Computation& c) {
-    std::vector<Computation*>& children = c.getChildren();
+    ChildList& children = c.getChildren();
     if (c.depth(app) < 2 || children.empty())
         return;
     for (Computation* x : children)
