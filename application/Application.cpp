@@ -201,8 +201,10 @@ int Application::run(int argc, const char *const *argv) {
     }
 
     printer_->result(result);
-    decomposition_.reset();
-    inputHypergraph_.reset();
+    if (freeAtEnd_) {
+        decomposition_.reset();
+        inputHypergraph_.reset();
+    }
     return exitCode(result);
 }
 
@@ -240,6 +242,13 @@ RESULT Application::solve() {
     if (enumerateOption_.used) {
         BDD models = solver->solutions(*root);
         printer_->models(models, solverFactory_->getVariables());
+    }
+    if (!freeAtEnd_) {
+        // Tearing down millions of nodes, one reference count each, can take longer than
+        // computing them.
+        root.release();
+        solver.release();
+        guard.manager.release();
     }
     return result;
 }

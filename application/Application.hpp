@@ -36,6 +36,10 @@ public:
 
     // argv holds the arguments after the program name; returns the exit code.
     int run(int argc, const char *const *argv);
+    // Whether a run frees what it built (the computation, the BDD manager, the hypergraph and
+    // the decomposition) before it returns; a process that ends right after the run need not.
+    // On by default.
+    void setFreeAtEnd(bool free) { freeAtEnd_ = free; }
     void usage() const;
 
     std::shared_ptr<InputHypergraph> getInputHypergraph() const { return inputHypergraph_; }
@@ -114,4 +118,5 @@ private:
     Printer *printer_ = nullptr;
 
     Cudd *cudd_ = nullptr;
+    bool freeAtEnd_ = true;
 };

@@ -48,9 +48,11 @@ void useHugePages() {
     madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
 }
 
-// Ends the process without freeing what the run built: the input hypergraph and the
-// decomposition of a large instance are many small allocations, and freeing them one by one
-// takes a sizeable share of a short run.
+// The process ends without freeing what the run built: the computation, the input hypergraph
+// and the decomposition of a large instance are many small allocations, and freeing them one by
+// one takes a sizeable share of a short run.
+constexpr bool FREE_AT_END = false;
+
 [[noreturn]] int finish(std::unique_ptr<Application> application, int code) {
     application.release();
     std::cout.flush();
@@ -59,6 +61,8 @@ void useHugePages() {
     std::_Exit(code);
 }
 #else
+constexpr bool FREE_AT_END = true;
+
 void useHugePages() {}
 
 int finish(std::unique_ptr<Application> application, int code) {
@@ -74,6 +78,7 @@ int main(int argc, char **argv) {
     try {
         // An empty argument vector (possible through exec) counts as no arguments.
         auto application = std::make_unique<Application>(argc > 0 && argv[0] ? argv[0] : "tdqsat");
+        application->setFreeAtEnd(FREE_AT_END);
         const int code = application->run(argc > 0 ? argc - 1 : 0, argc > 0 ? argv + 1 : argv);
         return finish(std::move(application), code);
     } catch (const std::exception &e) {
