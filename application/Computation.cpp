@@ -156,18 +156,6 @@ std::vector<BDD>& Computation::getSplitVariables() {
     return *splitVariables_;
 }
 
-void Computation::setSplitVariables(const std::vector<BDD>* variables) {
-    if (variables != nullptr && !variables->empty())
-        getSplitVariables() = *variables;
-    else
-        clearSplitVariables();
-}
-
-void Computation::clearSplitVariables() {
-    delete splitVariables_;
-    splitVariables_ = nullptr;
-}
-
 void Computation::init(short level, const std::vector<NTYPE>& sequence, BDD bdd) {
     Computation* node = this;
     while (true) {
@@ -214,7 +202,7 @@ Computation* Computation::apply(const Application&, const Computation& a, const 
 
 Computation* Computation::joinedNode(const Computation& x, const Computation& y) {
     auto* r = new Computation(x.level(), x.type());
-    r->setSplitVariables(x.splitVariables_);
+    r->copySplitVariables(x);
     if (y.hasSplitVariables()) {
         std::vector<BDD>& variables = r->getSplitVariables();
         for (const BDD& v : *y.splitVariables_)
@@ -239,7 +227,7 @@ template <typename Node, typename Leaf>
 Computation* Computation::copyTree(Node& c, Leaf leaf, std::vector<std::pair<Node*, Computation*>>& stack) {
     auto copyNode = [&leaf](Node& x) {
         auto* r = new Computation(x.level(), x.type());
-        r->setSplitVariables(x.splitVariables_);
+        r->copySplitVariables(x);
         if (x.isLeaf())
             leaf(x, *r);
         return r;

@@ -102,8 +102,17 @@ public:
     static void printDuplicateBDDs(const Application& app, const Computation& c);
 
 private:
-    void setSplitVariables(const std::vector<BDD>* variables);
-    void clearSplitVariables();
+    // On a node without split variables: takes a copy of those of x.
+    void copySplitVariables(const Computation& x) {
+        if (x.hasSplitVariables())
+            splitVariables_ = new std::vector<BDD>(*x.splitVariables_);
+    }
+    void clearSplitVariables() {
+        if (splitVariables_ != nullptr) {
+            delete splitVariables_;
+            splitVariables_ = nullptr;
+        }
+    }
     template <typename Node, typename Leaf>
     static Computation* copyTree(Node& c, Leaf leaf, std::vector<std::pair<Node*, Computation*>>& stack);
     // A node of x's level and type with x's split variables, then those of y not among them.

@@ -197,8 +197,10 @@ BDD BDD::ExistAbstract(BDD const &cube, unsigned int) const { return BDD(bdd_exi
 BDD BDD::UnivAbstract(BDD const &cube) const { return BDD(bdd_forall(root_, cube.root_)); }
 
 BDD BDD::Restrict(BDD const &literal) const {
-    // A single literal at or above this function's top variable needs no walk: bdd_restrict
-    // would visit every node of a function that does not depend on the variable.
+    // A constant, or a single literal at or above this function's top variable, needs no walk:
+    // bdd_restrict would visit every node of a function that does not depend on the variable.
+    if (root_ >= 0 && root_ < 2 && literal.root_ >= 0)
+        return *this;
     if (root_ >= 2 && literal.root_ >= 2) {
         int lo = bdd_low(literal.root_), hi = bdd_high(literal.root_);
         if (lo < 2 && hi < 2 && lo != hi) {
