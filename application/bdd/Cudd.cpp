@@ -192,9 +192,18 @@ bool BDD::IsZero() const { return root_ == FALSE_NODE; }
 
 bool BDD::IsOne() const { return root_ == TRUE_NODE; }
 
-BDD BDD::ExistAbstract(BDD const &cube, unsigned int) const { return BDD(bdd_exist(root_, cube.root_)); }
+// Quantifying a constant leaves it as it is; the package would still set up the cube.
+BDD BDD::ExistAbstract(BDD const &cube, unsigned int) const {
+    if (root_ >= 0 && root_ < 2 && cube.root_ >= 0)
+        return *this;
+    return BDD(bdd_exist(root_, cube.root_));
+}
 
-BDD BDD::UnivAbstract(BDD const &cube) const { return BDD(bdd_forall(root_, cube.root_)); }
+BDD BDD::UnivAbstract(BDD const &cube) const {
+    if (root_ >= 0 && root_ < 2 && cube.root_ >= 0)
+        return *this;
+    return BDD(bdd_forall(root_, cube.root_));
+}
 
 BDD BDD::Restrict(BDD const &literal) const {
     // A constant, or a single literal at or above this function's top variable, needs no walk:
