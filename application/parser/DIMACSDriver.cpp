@@ -6,7 +6,9 @@
 #include "NamedMultiHypergraph.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <istream>
 #include <limits>
 #include <optional>
@@ -28,13 +30,14 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' ||
 
 // Splits a stream into lines at '\n' (a last line without one included), reading in large
 // blocks. The search for the next newline resumes where the last one stopped, so a long line
-// arriving in small pieces costs linear time.
+// arriving in small pieces costs linear time. A read that fails ends the lines at once, also
+// in the middle of one; failed() then tells it from the end of the input.
 class LineReader {
 public:
     explicit LineReader(std::istream& in) : in_(in), buffer_(1 << 16) {}
 
     bool next(std::string_view& line) {
-        while (true) {
+        while (!failed_) {
             const char* base = buffer_.data();
             const void* newline = scanned_ < end_ ? std::memchr(base + scanned_, '\n', end_ - scanned_) : nullptr;
             if (newline != nullptr) {
@@ -53,7 +56,10 @@ public:
             }
             fill();
         }
+        return false;
     }
+
+    bool failed() const { return failed_; }
 
     // The number of bytes not yet handed out as lines, where the stream can tell its length;
     // else nothing.
@@ -83,9 +89,19 @@ private:
         if (end_ == buffer_.size())
             buffer_.resize(buffer_.size() * 2);
         std::streambuf* source = in_.rdbuf();
-        const std::streamsize got =
-            source == nullptr ? 0
-                              : source->sgetn(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
+        std::streamsize got = 0;
+        if (source != nullptr) {
+            // A file buffer throws when a read fails. The buffer of std::cin reads through C
+            // stdio instead, which returns a short count and sets the error flag of stdin.
+            try {
+                got =
+                    source->sgetn(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
+            } catch (const std::ios_base::failure &) {
+                failed_ = true;
+            }
+            if (source == std::cin.rdbuf() && std::ferror(stdin))
+                failed_ = true;
+        }
         if (got <= 0)
             eof_ = true;
         else
@@ -98,6 +114,7 @@ private:
     std::size_t scanned_ = 0; // no newline in [begin_, scanned_)
     std::size_t end_ = 0;     // end of the data read so far
     bool eof_ = false;
+    bool failed_ = false; // a read failed: the input is not known to have ended
 };
 
 // Walks the tokens of a line, separated by runs of white space.
@@ -319,6 +336,8 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
         }
     }
 
+    if (lines.failed())
+        error("the input could not be read");
     if (hypergraph->vertexCount() == 0)
         throw AbortException("empty input instance", SAT);
     sequence.push_back(LEAF);

@@ -35,8 +35,11 @@ std::string quote(const std::string &text) {
     return quoted + "'";
 }
 
-// prefix is shell text put before the command, such as a ulimit.
-Outcome runProgram(const std::vector<std::string> &args, const std::string &input, const std::string &prefix = "") {
+// prefix is shell text put before the command, such as a ulimit. streams redirects standard
+// input and output; IN stands for the file holding the input, OUT for the one collecting the
+// output.
+Outcome runProgram(const std::vector<std::string> &args, const std::string &input,
+                   const std::string &prefix = "", const std::string &streams = "<IN >OUT") {
     char dir[] = "/tmp/tdqsat-test-XXXXXX";
     if (!mkdtemp(dir))
         return {};
@@ -45,7 +48,9 @@ Outcome runProgram(const std::vector<std::string> &args, const std::string &inpu
     std::string command = prefix + quote(TDQSAT_BINARY);
     for (const std::string &arg : args)
         command += " " + quote(arg);
-    command += " <" + base + "/in >" + base + "/out 2>" + base + "/err";
+    command += " " + std::regex_replace(std::regex_replace(streams, std::regex("\\bIN\\b"), base + "/in"),
+                                        std::regex("\\bOUT\\b"), base + "/out");
+    command += " 2>" + base + "/err";
     const int status = std::system(command.c_str());
     Outcome outcome;
     outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -217,6 +222,29 @@ TEST(Program, RunningOutOfMemoryIsAnError) {
         EXPECT_TRUE(std::regex_search(outcome.err, std::regex("Error: std::bad_alloc\n$"))) << outcome.err;
     }
 #endif
+}
+
+// Standard input that cannot be read is an error, not an empty instance.
+TEST(Program, UnreadableInputIsAnError) {
+    const std::string unreadable = "\nError: Error reading DIMACS file \\(the input could not be read\\)\n";
+    const struct {
+        const char *streams;
+        int code;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"</ >OUT", 2, "", unreadable},   // a directory
+        {"<&- >OUT", 2, "", unreadable},  // closed
+        {"0>IN >OUT", 2, "", unreadable}, // open for writing only
+        {"</dev/null >OUT", 10, "Notice: empty input instance\nSolution: SAT\n", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.streams);
+        const Outcome outcome = runProgram({}, "", "", c.streams);
+        EXPECT_EQ(c.code, outcome.code);
+        EXPECT_TRUE(std::regex_match(outcome.out, std::regex(c.out))) << "stdout:\n" << outcome.out;
+        EXPECT_TRUE(std::regex_match(outcome.err, std::regex(c.err))) << "stderr:\n" << outcome.err;
+    }
 }
 
 TEST(Program, ProgressPrinterReportsEveryStage) {

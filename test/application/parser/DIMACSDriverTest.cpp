@@ -6,6 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ios>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -143,6 +151,30 @@ INSTANTIATE_TEST_SUITE_P(
         failed("no variables", "c only\np cnf 0 0\n", Outcome::ABORT_SAT, "empty input instance"),
         failed("empty input", "", Outcome::ABORT_SAT, "empty input instance")));
 
+// Hands out its text in pieces of at most `piece` bytes. At the end of the text it reports the
+// end, or with failAtEnd fails as a file buffer does when a read fails.
+class PiecewiseSource : public std::streambuf {
+public:
+    PiecewiseSource(std::string text, std::size_t piece, bool failAtEnd)
+        : text_(std::move(text)), piece_(piece), failAtEnd_(failAtEnd) {}
+
+protected:
+    std::streamsize xsgetn(char *s, std::streamsize n) override {
+        if (failAtEnd_ && pos_ == text_.size())
+            throw std::ios_base::failure("read error");
+        const std::size_t count = std::min({static_cast<std::size_t>(n), piece_, text_.size() - pos_});
+        text_.copy(s, count, pos_);
+        pos_ += count;
+        return static_cast<std::streamsize>(count);
+    }
+
+private:
+    std::string text_;
+    std::size_t piece_;
+    bool failAtEnd_;
+    std::size_t pos_ = 0;
+};
+
 std::string alternatingPrefix(int levels) {
     std::string text = "p cnf 1 1\n";
     for (int i = 0; i < levels; ++i)
@@ -173,27 +205,11 @@ TEST(DIMACSDriverLimits, QuantifierLevels) {
 
 // A long line arriving in many small pieces is read in linear time and completely.
 TEST(DIMACSDriverLimits, LongLineInSmallPieces) {
-    class Trickle : public std::streambuf {
-    public:
-        explicit Trickle(std::string text) : text_(std::move(text)) {}
-
-    protected:
-        std::streamsize xsgetn(char* s, std::streamsize n) override {
-            const std::size_t count = std::min<std::size_t>({static_cast<std::size_t>(n), 7, text_.size() - pos_});
-            text_.copy(s, count, pos_);
-            pos_ += count;
-            return static_cast<std::streamsize>(count);
-        }
-
-    private:
-        std::string text_;
-        std::size_t pos_ = 0;
-    };
     std::string text = "p cnf 200000 1\ne";
     for (int v = 1; v <= 200000; ++v)
         text += " " + std::to_string(v);
     text += " 0\n1 -200000 0\n";
-    Trickle source(text);
+    PiecewiseSource source(text, 7, false);
     std::istream in(&source);
     Application app("tdqsat");
     parser::DIMACSDriver driver(app, true);
@@ -222,6 +238,53 @@ TEST(DIMACSDriverLimits, SeekableStreamReadOnFromTheHeader) {
         EXPECT_EQ(g->edgeName(g->hyperedgeAtPosition(0).id()), "30000");
         EXPECT_EQ(g->edgeName(g->hyperedgeAtPosition(29999).id()), "1");
     }
+}
+
+// A read that fails is an error of its own: neither the end of the input nor a shorter
+// instance made of the lines read before it.
+TEST(DIMACSDriverReadErrors, FailedReadIsAnError) {
+    for (const char *readable : {"", "p cnf 2 2\n1 2 0\n-1", "p cnf 2 1\n1 2 0\n", "p cnf 1 2\n1 0\n"}) {
+        SCOPED_TRACE(readable);
+        PiecewiseSource source(readable, 5, true);
+        std::istream in(&source);
+        Application app("tdqsat");
+        parser::DIMACSDriver driver(app, true);
+        try {
+            driver.parse(in);
+            FAIL() << "no error";
+        } catch (const AbortException &e) {
+            FAIL() << "answered: " << e.what();
+        } catch (const std::runtime_error &e) {
+            EXPECT_STREQ(e.what(), "Error reading DIMACS file (the input could not be read)");
+        }
+    }
+}
+
+// std::cin reads through C stdio, which reports a failed read by a short count and the error
+// flag of stdin. A nonblocking pipe that holds the first lines of an instance fails once they
+// are read, as the writer has not finished.
+TEST(DIMACSDriverReadErrors, FailedReadOfStandardInputAfterSomeLines) {
+    EXPECT_EXIT(
+        {
+            int fds[2];
+            if (pipe(fds) != 0)
+                std::_Exit(3);
+            const std::string lines = "p cnf 2 2\n1 2 0\n";
+            if (write(fds[1], lines.data(), lines.size()) != static_cast<ssize_t>(lines.size()) ||
+                fcntl(fds[0], F_SETFL, O_NONBLOCK) != 0 || dup2(fds[0], 0) != 0)
+                std::_Exit(3);
+            std::clearerr(stdin);
+            Application app("tdqsat");
+            parser::DIMACSDriver driver(app, true);
+            try {
+                driver.parse(std::cin);
+            } catch (const std::exception &e) {
+                std::cerr << e.what() << std::endl;
+                std::_Exit(1);
+            }
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(1), "^Error reading DIMACS file \\(the input could not be read\\)\n$");
 }
 
 TEST(DIMACSDriverModule, NameAndSelection) {
