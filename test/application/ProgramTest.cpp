@@ -208,6 +208,24 @@ TEST(Program, HugeHeaderCountsAllocateNothing) {
 #endif
 }
 
+// What the reader holds follows what the input holds, not the header's counts or the size of
+// the input file: 10 MB of comments after a header declaring 4e9 clauses fit in little address
+// space.
+TEST(Program, CommentsAfterHugeHeaderCountsAllocateNothing) {
+#ifdef TDQSAT_ASAN
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#else
+    std::string input = "p cnf 2 4000000000\n";
+    const std::string comment = "c" + std::string(98, 'x') + "\n";
+    for (int line = 0; line < 100000; ++line)
+        input += comment;
+    input += "1 2 0\n";
+    const Outcome outcome = runProgram({"--only-parse-instance"}, input, "ulimit -v 500000; ");
+    EXPECT_EQ(10, outcome.code) << outcome.err;
+    EXPECT_TRUE(std::regex_match(outcome.out, std::regex(PARSING))) << outcome.out;
+#endif
+}
+
 // A small true instance whose nested computation grows past any small memory bound: running
 // out of memory while the computation is torn down must still end as an error.
 TEST(Program, RunningOutOfMemoryIsAnError) {
