@@ -265,6 +265,29 @@ TEST(Program, UnreadableInputIsAnError) {
     }
 }
 
+// Output that could not be written fails the run, also when it ends early; the answer would
+// claim that the models and listings arrived.
+TEST(Program, UnwritableOutputIsAnError) {
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+        std::string input;
+    } runs[] = {
+        {"models", {"--enumerate"}, "p cnf 2 1\n1 2 0\n"},
+        {"listings", dummy({"--print-hypergraph", "--print-decomposition", "--print-ordering"}), SMALL},
+        {"notice", {}, "p cnf 1 1\n0\n"},
+        {"only parsing", {"--only-parse-instance"}, SMALL},
+    };
+    for (const char *streams : {"<IN >&-", "<IN >/dev/full"}) {
+        for (const auto &run : runs) {
+            SCOPED_TRACE(std::string(run.name) + " " + streams);
+            const Outcome outcome = runProgram(run.args, run.input, "", streams);
+            EXPECT_EQ(2, outcome.code);
+            EXPECT_EQ("\nError: standard output could not be written\n", outcome.err);
+        }
+    }
+}
+
 TEST(Program, ProgressPrinterReportsEveryStage) {
     const Outcome outcome = runProgram(dummy({"--output", "progress", "--print-decomposition"}), SMALL);
     EXPECT_EQ(1, outcome.code);
