@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "Application.hpp"
@@ -71,6 +72,15 @@ int finish(std::unique_ptr<Application> application, int code) {
 }
 #endif
 
+// A run that could not write all its output has failed, whatever its answer. The output goes
+// through std::cout and C stdio, both onto stdout's buffer; a failed write leaves the stream
+// bad or stdout's error flag set.
+void checkOutputWritten() {
+    std::cout.flush();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout)
+        throw std::runtime_error("standard output could not be written");
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -80,6 +90,7 @@ int main(int argc, char **argv) {
         auto application = std::make_unique<Application>(argc > 0 && argv[0] ? argv[0] : "tdqsat");
         application->setFreeAtEnd(FREE_AT_END);
         const int code = application->run(argc > 0 ? argc - 1 : 0, argc > 0 ? argv + 1 : argv);
+        checkOutputWritten();
         return finish(std::move(application), code);
     } catch (const std::exception &e) {
         std::cerr << std::endl << "Error: " << e.what() << std::endl;

@@ -6,10 +6,12 @@
 #include "NamedMultiHypergraph.hpp"
 
 #include <algorithm>
+#include <cassert>
+#include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <istream>
 #include <limits>
-#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -28,13 +30,14 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' ||
 
 // Splits a stream into lines at '\n' (a last line without one included), reading in large
 // blocks. The search for the next newline resumes where the last one stopped, so a long line
-// arriving in small pieces costs linear time.
+// arriving in small pieces costs linear time. A read that fails ends the lines at once, also
+// in the middle of one; failed() then tells it from the end of the input.
 class LineReader {
 public:
     explicit LineReader(std::istream& in) : in_(in), buffer_(1 << 16) {}
 
     bool next(std::string_view& line) {
-        while (true) {
+        while (!failed_) {
             const char* base = buffer_.data();
             const void* newline = scanned_ < end_ ? std::memchr(base + scanned_, '\n', end_ - scanned_) : nullptr;
             if (newline != nullptr) {
@@ -53,24 +56,10 @@ public:
             }
             fill();
         }
+        return false;
     }
 
-    // The number of bytes not yet handed out as lines, where the stream can tell its length;
-    // else nothing.
-    std::optional<std::size_t> remaining() const {
-        std::streambuf* source = in_.rdbuf();
-        if (source == nullptr)
-            return std::nullopt;
-        const std::streampos here = source->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
-        if (here == std::streampos(-1))
-            return std::nullopt;
-        const std::streampos end = source->pubseekoff(0, std::ios_base::end, std::ios_base::in);
-        if (source->pubseekpos(here, std::ios_base::in) != here)
-            throw std::runtime_error("Error reading DIMACS file (cannot return to the read position)");
-        if (end == std::streampos(-1) || end < here)
-            return std::nullopt;
-        return static_cast<std::size_t>(end - here) + (end_ - begin_);
-    }
+    bool failed() const { return failed_; }
 
 private:
     void fill() {
@@ -83,9 +72,19 @@ private:
         if (end_ == buffer_.size())
             buffer_.resize(buffer_.size() * 2);
         std::streambuf* source = in_.rdbuf();
-        const std::streamsize got =
-            source == nullptr ? 0
-                              : source->sgetn(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
+        std::streamsize got = 0;
+        if (source != nullptr) {
+            // A file buffer throws when a read fails. The buffer of std::cin reads through C
+            // stdio instead, which returns a short count and sets the error flag of stdin.
+            try {
+                got =
+                    source->sgetn(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
+            } catch (const std::ios_base::failure &) {
+                failed_ = true;
+            }
+            if (source == std::cin.rdbuf() && std::ferror(stdin))
+                failed_ = true;
+        }
         if (got <= 0)
             eof_ = true;
         else
@@ -98,6 +97,7 @@ private:
     std::size_t scanned_ = 0; // no newline in [begin_, scanned_)
     std::size_t end_ = 0;     // end of the data read so far
     bool eof_ = false;
+    bool failed_ = false; // a read failed: the input is not known to have ended
 };
 
 // Walks the tokens of a line, separated by runs of white space.
@@ -196,6 +196,49 @@ private:
     std::size_t created_ = 0;
 };
 
+// Names the clauses' hyperedges after the clause countdown. A header's count is not trusted, so
+// the name maps cannot be sized from it, and growing them clause by clause moves every name
+// about once more (over a tenth of the reading time of a large instance). So the names of the
+// first run of clauses (under one header line: ids and countdown values both consecutive) are
+// held back and given in one pass when the run ends, with room for exactly that many. A header
+// line after clauses ends the run, and from then on every clause is named at once, so a name
+// given twice fails at the clause that repeats it.
+class EdgeNames {
+public:
+    explicit EdgeNames(Hypergraph &hypergraph) : hypergraph_(hypergraph) {}
+
+    void name(quarn::id_t edge, unsigned int countdown) {
+        if (named_) {
+            hypergraph_.setEdgeName(edge, std::to_string(countdown));
+            return;
+        }
+        if (pending_ == 0) {
+            first_ = edge;
+            firstCountdown_ = countdown;
+        }
+        assert(edge == first_ + pending_ && countdown == firstCountdown_ - pending_);
+        ++pending_;
+    }
+
+    // Gives the names held back, if any; later clauses are named at once.
+    void endRun() {
+        if (pending_ == 0)
+            return;
+        hypergraph_.reserveEdgeNames(pending_);
+        for (unsigned int i = 0; i < pending_; ++i)
+            hypergraph_.setEdgeName(first_ + i, std::to_string(firstCountdown_ - i));
+        pending_ = 0;
+        named_ = true;
+    }
+
+private:
+    Hypergraph &hypergraph_;
+    bool named_ = false;       // the first run has ended
+    unsigned int pending_ = 0; // clauses of the first run, not named yet
+    quarn::id_t first_ = 0;    // the hyperedge of the run's first clause
+    unsigned int firstCountdown_ = 0;
+};
+
 void setLevel(Hypergraph& hypergraph, quarn::vertex_t v, int level) {
     hypergraph.setVertexLabel("level", v, new quarn::Label<int>(level));
 }
@@ -216,6 +259,7 @@ void DIMACSDriver::error(const std::string& message) const {
 std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDriver::parse(std::istream& in) {
     auto hypergraph = std::make_shared<Hypergraph>();
     Vertices vertices(*hypergraph);
+    EdgeNames edgeNames(*hypergraph);
 
     int level = 0;
     NTYPE previousQuantifier = LEAF;
@@ -250,14 +294,10 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
             std::string word;
             std::string format;
             unsigned int variableCount = 0;
+            edgeNames.endRun();
             fields >> word >> format >> variableCount >> clauseCountdown;
             if (!fields.fail() && format != "cnf")
                 error("not a cnf file");
-            // Room for the declared clauses' names, but never for more clauses than the rest
-            // of the input can hold (a clause line takes at least four bytes), so a large
-            // count in a small file costs nothing.
-            if (const std::optional<std::size_t> left = lines.remaining())
-                hypergraph->reserveEdgeNames(std::min<std::size_t>(clauseCountdown, *left / 4));
             break;
         }
         case 'e':
@@ -310,7 +350,7 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
                 throw AbortException("empty clause in input instance", UNSAT);
             // Exact-size copies: the hypergraph keeps them for the whole run.
             const quarn::id_t edge = hypergraph->addEdge(std::vector<quarn::vertex_t>(clause.begin(), clause.end()));
-            hypergraph->setEdgeName(edge, std::to_string(clauseCountdown));
+            edgeNames.name(edge, clauseCountdown);
             hypergraph->setEdgeLabel("signs", edge,
                                      new quarn::Label<std::vector<bool>>(std::vector<bool>(signs.begin(), signs.end())));
             --clauseCountdown;
@@ -319,8 +359,11 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
         }
     }
 
+    if (lines.failed())
+        error("the input could not be read");
     if (hypergraph->vertexCount() == 0)
         throw AbortException("empty input instance", SAT);
+    edgeNames.endRun();
     sequence.push_back(LEAF);
     app_.setQuantifierSequence(sequence);
     app_.setVariableCountAtFirstLevel(firstLevelCount);

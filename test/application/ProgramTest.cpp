@@ -35,8 +35,11 @@ std::string quote(const std::string &text) {
     return quoted + "'";
 }
 
-// prefix is shell text put before the command, such as a ulimit.
-Outcome runProgram(const std::vector<std::string> &args, const std::string &input, const std::string &prefix = "") {
+// prefix is shell text put before the command, such as a ulimit. streams redirects standard
+// input and output; IN stands for the file holding the input, OUT for the one collecting the
+// output.
+Outcome runProgram(const std::vector<std::string> &args, const std::string &input,
+                   const std::string &prefix = "", const std::string &streams = "<IN >OUT") {
     char dir[] = "/tmp/tdqsat-test-XXXXXX";
     if (!mkdtemp(dir))
         return {};
@@ -45,7 +48,9 @@ Outcome runProgram(const std::vector<std::string> &args, const std::string &inpu
     std::string command = prefix + quote(TDQSAT_BINARY);
     for (const std::string &arg : args)
         command += " " + quote(arg);
-    command += " <" + base + "/in >" + base + "/out 2>" + base + "/err";
+    command += " " + std::regex_replace(std::regex_replace(streams, std::regex("\\bIN\\b"), base + "/in"),
+                                        std::regex("\\bOUT\\b"), base + "/out");
+    command += " 2>" + base + "/err";
     const int status = std::system(command.c_str());
     Outcome outcome;
     outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -203,6 +208,24 @@ TEST(Program, HugeHeaderCountsAllocateNothing) {
 #endif
 }
 
+// What the reader holds follows what the input holds, not the header's counts or the size of
+// the input file: 10 MB of comments after a header declaring 4e9 clauses fit in little address
+// space.
+TEST(Program, CommentsAfterHugeHeaderCountsAllocateNothing) {
+#ifdef TDQSAT_ASAN
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#else
+    std::string input = "p cnf 2 4000000000\n";
+    const std::string comment = "c" + std::string(98, 'x') + "\n";
+    for (int line = 0; line < 100000; ++line)
+        input += comment;
+    input += "1 2 0\n";
+    const Outcome outcome = runProgram({"--only-parse-instance"}, input, "ulimit -v 500000; ");
+    EXPECT_EQ(10, outcome.code) << outcome.err;
+    EXPECT_TRUE(std::regex_match(outcome.out, std::regex(PARSING))) << outcome.out;
+#endif
+}
+
 // A small true instance whose nested computation grows past any small memory bound: running
 // out of memory while the computation is torn down must still end as an error.
 TEST(Program, RunningOutOfMemoryIsAnError) {
@@ -217,6 +240,52 @@ TEST(Program, RunningOutOfMemoryIsAnError) {
         EXPECT_TRUE(std::regex_search(outcome.err, std::regex("Error: std::bad_alloc\n$"))) << outcome.err;
     }
 #endif
+}
+
+// Standard input that cannot be read is an error, not an empty instance.
+TEST(Program, UnreadableInputIsAnError) {
+    const std::string unreadable = "\nError: Error reading DIMACS file \\(the input could not be read\\)\n";
+    const struct {
+        const char *streams;
+        int code;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"</ >OUT", 2, "", unreadable},   // a directory
+        {"<&- >OUT", 2, "", unreadable},  // closed
+        {"0>IN >OUT", 2, "", unreadable}, // open for writing only
+        {"</dev/null >OUT", 10, "Notice: empty input instance\nSolution: SAT\n", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.streams);
+        const Outcome outcome = runProgram({}, "", "", c.streams);
+        EXPECT_EQ(c.code, outcome.code);
+        EXPECT_TRUE(std::regex_match(outcome.out, std::regex(c.out))) << "stdout:\n" << outcome.out;
+        EXPECT_TRUE(std::regex_match(outcome.err, std::regex(c.err))) << "stderr:\n" << outcome.err;
+    }
+}
+
+// Output that could not be written fails the run, also when it ends early; the answer would
+// claim that the models and listings arrived.
+TEST(Program, UnwritableOutputIsAnError) {
+    const struct {
+        const char *name;
+        std::vector<std::string> args;
+        std::string input;
+    } runs[] = {
+        {"models", {"--enumerate"}, "p cnf 2 1\n1 2 0\n"},
+        {"listings", dummy({"--print-hypergraph", "--print-decomposition", "--print-ordering"}), SMALL},
+        {"notice", {}, "p cnf 1 1\n0\n"},
+        {"only parsing", {"--only-parse-instance"}, SMALL},
+    };
+    for (const char *streams : {"<IN >&-", "<IN >/dev/full"}) {
+        for (const auto &run : runs) {
+            SCOPED_TRACE(std::string(run.name) + " " + streams);
+            const Outcome outcome = runProgram(run.args, run.input, "", streams);
+            EXPECT_EQ(2, outcome.code);
+            EXPECT_EQ("\nError: standard output could not be written\n", outcome.err);
+        }
+    }
 }
 
 TEST(Program, ProgressPrinterReportsEveryStage) {

@@ -6,6 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ios>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -15,7 +23,7 @@ namespace {
 
 using Hypergraph = quarn::NamedMultiHypergraph<std::string, std::string>;
 
-enum class Outcome { PARSED, RUNTIME_ERROR, OUT_OF_RANGE, ABORT_SAT, ABORT_UNSAT };
+enum class Outcome { PARSED, RUNTIME_ERROR, OUT_OF_RANGE, LOGIC_ERROR, ABORT_SAT, ABORT_UNSAT };
 
 struct ReaderCase {
     const char* title;
@@ -74,7 +82,10 @@ TEST_P(DIMACSDriverTest, Reads) {
     } catch (const std::out_of_range& e) {
         EXPECT_EQ(c.outcome, Outcome::OUT_OF_RANGE);
         EXPECT_EQ(e.what(), c.message);
-    } catch (const std::runtime_error& e) {
+    } catch (const std::logic_error &e) {
+        EXPECT_EQ(c.outcome, Outcome::LOGIC_ERROR);
+        EXPECT_EQ(e.what(), c.message);
+    } catch (const std::runtime_error &e) {
         EXPECT_EQ(c.outcome, Outcome::RUNTIME_ERROR);
         EXPECT_EQ(e.what(), c.message);
     }
@@ -116,8 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
         parsed("repeated literal kept", "p cnf 1 1\n1 -1 1 0\n", {"1:1"}, {"1: 1 -1 1"}, E, 1),
         parsed("names as written, first appearance order", "p cnf 3 1\ne 12 0\n-007 12 x 0\n",
                {"12:1", "007:1", "x:1"}, {"1: -007 12 x"}, E, 3),
-        parsed("long and zero-led names are found again", "p cnf 3 3\n999999999 -05 0\n-999999999 5 0\n05 0\n",
-               {"999999999:1", "05:1", "5:1"}, {"3: 999999999 -05", "2: -999999999 5", "1: 05"}, E, 3),
+        parsed("long and zero-led names are found again",
+               "p cnf 3 3\n999999999 -05 0\n-999999999 5 0\n05 0\n", {"999999999:1", "05:1", "5:1"},
+               {"3: 999999999 -05", "2: -999999999 5", "1: 05"}, E, 3),
         parsed("tokens after 0 are ignored; runs of blanks", "p cnf 3 1\n 1   -3  0 2\n", {"1:1", "3:1"},
                {"1: 1 -3"}, E, 2),
         parsed("last line without newline", "p cnf 1 1\n1 0", {"1:1"}, {"1: 1"}, E, 1),
@@ -125,16 +137,24 @@ INSTANTIATE_TEST_SUITE_P(
                {EXISTENTIAL, UNIVERSAL, LEAF}, 1),
         parsed("tabs", "p\tcnf\t2\t1\ne\t1\t0\n1\t-2\t0\t\n", {"1:1", "2:1"}, {"1: 1 -2"}, E, 2),
         parsed("fewer clauses than declared", "p cnf 2 5\n1 2 0\n", {"1:1", "2:1"}, {"5: 1 2"}, E, 2),
+        parsed("a later header sets the countdown again", "p cnf 2 3\n1 0\np cnf 2 5\n2 0\nc x\n1 2 0\n",
+               {"1:1", "2:1"}, {"3: 1", "5: 2", "4: 1 2"}, E, 2),
+        parsed("headers before the clauses", "p cnf 2 9\np cnf 2 2\n1 0\n-1 2 0\n", {"1:1", "2:1"},
+               {"2: 1", "1: -1 2"}, E, 2),
         parsed("huge header counts allocate nothing", "p cnf 4000000000 4000000000\n1 0\n", {"1:1"},
                {"4000000000: 1"}, E, 1),
         parsed("quantified variables without clauses", "p cnf 2 0\na 1 2 0\n", {"1:1", "2:1"}, {},
                {UNIVERSAL, LEAF}, 2),
-        failed("not cnf", "p dnf 1 1\n1 0\n", Outcome::RUNTIME_ERROR, "Error reading DIMACS file (not a cnf file)"),
+        failed("not cnf", "p dnf 1 1\n1 0\n", Outcome::RUNTIME_ERROR,
+               "Error reading DIMACS file (not a cnf file)"),
         failed("clause before the header", "1 0\np cnf 1 1\n", Outcome::RUNTIME_ERROR, NO_CLAUSES),
         failed("more clauses than declared", "p cnf 2 1\n1 0\n2 0\n", Outcome::RUNTIME_ERROR, NO_CLAUSES),
         failed("header without counts is ignored", "p cnf\n1 0\n", Outcome::RUNTIME_ERROR, NO_CLAUSES),
         failed("clause count that is not a number stores 0", "p cnf 1 2\np cnf 1 x\n1 0\n",
                Outcome::RUNTIME_ERROR, NO_CLAUSES),
+        failed("a clause name given twice, at the clause that repeats it",
+               "p cnf 2 2\n1 0\np cnf 2 2\n2 0\n0\n", Outcome::LOGIC_ERROR,
+               "void quarn::BidirectionalGraphNaming::setEdgeName(quarn::id_t, const EdgeNameType &)"),
         failed("empty line", "p cnf 1 1\n1 0\n\n", Outcome::OUT_OF_RANGE, "basic_string::at"),
         failed("white-space line", "p cnf 1 1\n \t\r\n1 0\n", Outcome::OUT_OF_RANGE, "basic_string::at"),
         failed("empty clause", "p cnf 1 3\n1 0\n0\n", Outcome::ABORT_UNSAT, "empty clause in input instance"),
@@ -142,6 +162,30 @@ INSTANTIATE_TEST_SUITE_P(
                "empty clause in input instance"),
         failed("no variables", "c only\np cnf 0 0\n", Outcome::ABORT_SAT, "empty input instance"),
         failed("empty input", "", Outcome::ABORT_SAT, "empty input instance")));
+
+// Hands out its text in pieces of at most `piece` bytes. At the end of the text it reports the
+// end, or with failAtEnd fails as a file buffer does when a read fails.
+class PiecewiseSource : public std::streambuf {
+public:
+    PiecewiseSource(std::string text, std::size_t piece, bool failAtEnd)
+        : text_(std::move(text)), piece_(piece), failAtEnd_(failAtEnd) {}
+
+protected:
+    std::streamsize xsgetn(char *s, std::streamsize n) override {
+        if (failAtEnd_ && pos_ == text_.size())
+            throw std::ios_base::failure("read error");
+        const std::size_t count = std::min({static_cast<std::size_t>(n), piece_, text_.size() - pos_});
+        text_.copy(s, count, pos_);
+        pos_ += count;
+        return static_cast<std::streamsize>(count);
+    }
+
+private:
+    std::string text_;
+    std::size_t piece_;
+    bool failAtEnd_;
+    std::size_t pos_ = 0;
+};
 
 std::string alternatingPrefix(int levels) {
     std::string text = "p cnf 1 1\n";
@@ -173,27 +217,11 @@ TEST(DIMACSDriverLimits, QuantifierLevels) {
 
 // A long line arriving in many small pieces is read in linear time and completely.
 TEST(DIMACSDriverLimits, LongLineInSmallPieces) {
-    class Trickle : public std::streambuf {
-    public:
-        explicit Trickle(std::string text) : text_(std::move(text)) {}
-
-    protected:
-        std::streamsize xsgetn(char* s, std::streamsize n) override {
-            const std::size_t count = std::min<std::size_t>({static_cast<std::size_t>(n), 7, text_.size() - pos_});
-            text_.copy(s, count, pos_);
-            pos_ += count;
-            return static_cast<std::streamsize>(count);
-        }
-
-    private:
-        std::string text_;
-        std::size_t pos_ = 0;
-    };
     std::string text = "p cnf 200000 1\ne";
     for (int v = 1; v <= 200000; ++v)
         text += " " + std::to_string(v);
     text += " 0\n1 -200000 0\n";
-    Trickle source(text);
+    PiecewiseSource source(text, 7, false);
     std::istream in(&source);
     Application app("tdqsat");
     parser::DIMACSDriver driver(app, true);
@@ -202,9 +230,8 @@ TEST(DIMACSDriverLimits, LongLineInSmallPieces) {
     EXPECT_EQ(g->edgeCount(), 1u);
 }
 
-// The reader measures what is left of a seekable stream at the header; it must go on reading
-// where it was, also when the stream did not start at its beginning and the header comes after
-// more than one block of input.
+// A seekable stream is read on from where it was, also when it did not start at its beginning
+// and the header comes after more than one block of input.
 TEST(DIMACSDriverLimits, SeekableStreamReadOnFromTheHeader) {
     const std::string comments(100000, 'c');
     std::string clauses;
@@ -222,6 +249,82 @@ TEST(DIMACSDriverLimits, SeekableStreamReadOnFromTheHeader) {
         EXPECT_EQ(g->edgeName(g->hyperedgeAtPosition(0).id()), "30000");
         EXPECT_EQ(g->edgeName(g->hyperedgeAtPosition(29999).id()), "1");
     }
+}
+
+// Header lines cost no seeks: a seek on a large regular file costs a system call or more, and
+// an instance may hold many header lines.
+TEST(DIMACSDriverLimits, HeaderLinesDoNotSeek) {
+    class CountingSource : public std::stringbuf {
+    public:
+        using std::stringbuf::stringbuf;
+        int seeks = 0;
+
+    protected:
+        pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which) override {
+            ++seeks;
+            return std::stringbuf::seekoff(off, dir, which);
+        }
+        pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
+            ++seeks;
+            return std::stringbuf::seekpos(pos, which);
+        }
+    };
+    std::string text;
+    for (int line = 0; line < 1000; ++line)
+        text += "p cnf 2 1\n";
+    CountingSource source(text + "1 -2 0\n");
+    std::istream in(&source);
+    Application app("tdqsat");
+    parser::DIMACSDriver driver(app, true);
+    EXPECT_EQ(driver.parse(in)->edgeCount(), 1u);
+    EXPECT_LE(source.seeks, 1);
+}
+
+// A read that fails is an error of its own: neither the end of the input nor a shorter
+// instance made of the lines read before it.
+TEST(DIMACSDriverReadErrors, FailedReadIsAnError) {
+    for (const char *readable : {"", "p cnf 2 2\n1 2 0\n-1", "p cnf 2 1\n1 2 0\n", "p cnf 1 2\n1 0\n"}) {
+        SCOPED_TRACE(readable);
+        PiecewiseSource source(readable, 5, true);
+        std::istream in(&source);
+        Application app("tdqsat");
+        parser::DIMACSDriver driver(app, true);
+        try {
+            driver.parse(in);
+            FAIL() << "no error";
+        } catch (const AbortException &e) {
+            FAIL() << "answered: " << e.what();
+        } catch (const std::runtime_error &e) {
+            EXPECT_STREQ(e.what(), "Error reading DIMACS file (the input could not be read)");
+        }
+    }
+}
+
+// std::cin reads through C stdio, which reports a failed read by a short count and the error
+// flag of stdin. A nonblocking pipe that holds the first lines of an instance fails once they
+// are read, as the writer has not finished.
+TEST(DIMACSDriverReadErrors, FailedReadOfStandardInputAfterSomeLines) {
+    EXPECT_EXIT(
+        {
+            int fds[2];
+            if (pipe(fds) != 0)
+                std::_Exit(3);
+            const std::string lines = "p cnf 2 2\n1 2 0\n";
+            if (write(fds[1], lines.data(), lines.size()) != static_cast<ssize_t>(lines.size()) ||
+                fcntl(fds[0], F_SETFL, O_NONBLOCK) != 0 || dup2(fds[0], 0) != 0)
+                std::_Exit(3);
+            std::clearerr(stdin);
+            Application app("tdqsat");
+            parser::DIMACSDriver driver(app, true);
+            try {
+                driver.parse(std::cin);
+            } catch (const std::exception &e) {
+                std::cerr << e.what() << std::endl;
+                std::_Exit(1);
+            }
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(1), "^Error reading DIMACS file \\(the input could not be read\\)\n$");
 }
 
 TEST(DIMACSDriverModule, NameAndSelection) {
