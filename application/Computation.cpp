@@ -239,11 +239,13 @@ Computation* Computation::copyTree(Node& c, Leaf leaf, std::vector<std::pair<Nod
         stack.pop_back();
         if (from->isLeaf())
             continue;
+        // Leaves are copied whole by copyNode; only inner children wait on the stack.
         to->children_.reserve(from->children_.size());
         for (Computation* child : from->children_)
             to->children_.push_back(copyNode(*child));
         for (std::size_t i = from->children_.size(); i-- > 0;)
-            stack.emplace_back(from->children_[i], to->children_[i]);
+            if (!from->children_[i]->isLeaf())
+                stack.emplace_back(from->children_[i], to->children_[i]);
     }
     return root.release();
 }

@@ -131,16 +131,21 @@ private:
 };
 
 template <typename F> void Computation::transformLeaves(Computation& c, F f) {
+    // Leaf children are transformed when their parent is visited, without a trip over the stack.
+    if (c.isLeaf()) {
+        c.bdd_ = f(std::as_const(c.bdd_));
+        return;
+    }
     std::vector<Computation*> stack{&c};
     while (!stack.empty()) {
         Computation* node = stack.back();
         stack.pop_back();
-        if (node->isLeaf()) {
-            node->bdd_ = f(std::as_const(node->bdd_));
-            continue;
-        }
+        for (Computation* child : node->children_)
+            if (child->isLeaf())
+                child->bdd_ = f(std::as_const(child->bdd_));
         for (auto it = node->children_.rbegin(); it != node->children_.rend(); ++it)
-            stack.push_back(*it);
+            if (!(*it)->isLeaf())
+                stack.push_back(*it);
     }
 }
 
@@ -161,14 +166,22 @@ template <typename F> Computation* Computation::join(const Computation& a, const
             p.r->bdd_ = f(p.a->bdd_, p.b->bdd_);
             continue;
         }
+        // Pairs of leaves are combined at once, the others wait on the stack.
         p.r->children_.reserve(p.a->children_.size() * p.b->children_.size());
         for (const Computation* x : p.a->children_)
-            for (const Computation* y : p.b->children_)
-                p.r->children_.push_back(joinedNode(*x, *y));
+            for (const Computation* y : p.b->children_) {
+                Computation* r = joinedNode(*x, *y);
+                p.r->children_.push_back(r);
+                if (x->isLeaf())
+                    r->bdd_ = f(x->bdd_, y->bdd_);
+            }
         std::size_t k = p.r->children_.size();
         for (auto xi = p.a->children_.rbegin(); xi != p.a->children_.rend(); ++xi)
-            for (auto yi = p.b->children_.rbegin(); yi != p.b->children_.rend(); ++yi)
-                stack.push_back({*xi, *yi, p.r->children_[--k]});
+            for (auto yi = p.b->children_.rbegin(); yi != p.b->children_.rend(); ++yi) {
+                --k;
+                if (!(*xi)->isLeaf())
+                    stack.push_back({*xi, *yi, p.r->children_[k]});
+            }
     }
     return root.release();
 }
