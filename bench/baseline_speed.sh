@@ -12,7 +12,7 @@
 # 3. The shared benchmark set (synth and cadet) through bench/compare_depqbf.sh, for the
 #    baseline and then the new binary: solved, wrong answers and the median time ratio to
 #    depqbf. At 5 s per instance each pass takes about 3 minutes, most of it in the
-#    instances that time out; the whole script takes about 8 minutes.
+#    instances that time out; the whole script takes about 7 minutes.
 #
 # Usage: bench/baseline_speed.sh [-r baseline-revision] [-b new-binary] [-n runs]
 #                                [-t seconds] [-s shared-bench-dir]
