@@ -104,8 +104,10 @@ void Computation::operator delete(void* p, std::size_t size) noexcept {
         nodePool.release(p);
         return;
     }
+#else
+    static_cast<void>(size);
 #endif
-    ::operator delete(p, size);
+    ::operator delete(p);
 }
 
 Computation::Computation(short level, NTYPE type)
