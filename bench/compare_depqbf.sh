@@ -35,7 +35,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 python3 - "$limit" "$binary" "$family" "$scratch" "$shared" "$jobs" "$@" <<'PY'
-import concurrent.futures, os, random, re, statistics, subprocess, sys, time
+import concurrent.futures, os, random, re, statistics, subprocess, sys, threading, time
 
 limit, binary, family, scratch, shared = float(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5]
 jobs = int(sys.argv[6])
@@ -107,15 +107,22 @@ def shared_instances():
                 out.append(("cadet", os.path.join(cadet, parts[0]), int(parts[1])))
     return out
 
+# The wait blocks until the program ends and a timer kills it at the limit: a wait with a
+# timeout polls with growing sleeps, which would round short runs up to the next poll.
 def run(cmd, path):
     start = time.monotonic()
-    try:
-        with open(path) as f:
-            r = subprocess.run(cmd, stdin=f, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=limit)
-        code = r.returncode
-    except subprocess.TimeoutExpired:
-        code = None
-    return code, time.monotonic() - start
+    with open(path) as f:
+        p = subprocess.Popen(cmd, stdin=f, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    expired = threading.Event()
+    def kill():
+        expired.set()
+        p.kill()
+    timer = threading.Timer(limit, kill)
+    timer.start()
+    code = p.wait()
+    elapsed = time.monotonic() - start
+    timer.cancel()
+    return (None if expired.is_set() else code), elapsed
 
 def both(instance):
     fam, path, expected = instance
