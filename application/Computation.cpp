@@ -134,14 +134,14 @@ Computation::~Computation() {
                 delete child;
             } else {
                 child->clearSplitVariables();
-                child->nextDead_ = node;
+                child->teardownParent_ = node;
                 node = child;
             }
             continue;
         }
         if (node == this)
             return;
-        Computation* parent = node->nextDead_;
+        Computation* parent = node->teardownParent_;
         node->splitVariables_ = nullptr;
         delete node;
         node = parent;

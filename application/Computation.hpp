@@ -124,8 +124,8 @@ private:
     union {
         // In order of addition, repeats possible; null when there were never any.
         std::vector<BDD>* splitVariables_;
-        // While the node waits to be deleted: the next node waiting.
-        Computation* nextDead_;
+        // While the subtree above is torn down: the node's parent on the teardown's path.
+        Computation* teardownParent_;
     };
     ChildList children_; // owned; the order is significant
 };

@@ -69,6 +69,11 @@ void silenceHooks() {
     bdd_reorder_hook(onReorder);
 }
 
+// Whether root is a constant and operand a function: quantifying or restricting the constant
+// by the operand leaves it as it is, so the package need not be asked (it would still set up the
+// operand).
+bool constantUnder(int root, int operand) { return (root == FALSE_NODE || root == TRUE_NODE) && operand >= 0; }
+
 void requireFunction(int root) {
     if (root < 0)
         fail(BDD_ILLBDD);
@@ -192,15 +197,14 @@ bool BDD::IsZero() const { return root_ == FALSE_NODE; }
 
 bool BDD::IsOne() const { return root_ == TRUE_NODE; }
 
-// Quantifying a constant leaves it as it is; the package would still set up the cube.
 BDD BDD::ExistAbstract(BDD const &cube, unsigned int) const {
-    if (root_ >= 0 && root_ < 2 && cube.root_ >= 0)
+    if (constantUnder(root_, cube.root_))
         return *this;
     return BDD(bdd_exist(root_, cube.root_));
 }
 
 BDD BDD::UnivAbstract(BDD const &cube) const {
-    if (root_ >= 0 && root_ < 2 && cube.root_ >= 0)
+    if (constantUnder(root_, cube.root_))
         return *this;
     return BDD(bdd_forall(root_, cube.root_));
 }
@@ -208,7 +212,7 @@ BDD BDD::UnivAbstract(BDD const &cube) const {
 BDD BDD::Restrict(BDD const &literal) const {
     // A constant, or a single literal at or above this function's top variable, needs no walk:
     // bdd_restrict would visit every node of a function that does not depend on the variable.
-    if (root_ >= 0 && root_ < 2 && literal.root_ >= 0)
+    if (constantUnder(root_, literal.root_))
         return *this;
     if (root_ >= 2 && literal.root_ >= 2) {
         int lo = bdd_low(literal.root_), hi = bdd_high(literal.root_);

@@ -83,9 +83,7 @@ int QSatCNFEDMSolver::sizeSplit(Computation& c, bool keepOutermost) const {
     int size = 0;
     for (Computation* child : c.getChildren())
         size = std::max(size, sizeSplit(*child, keepOutermost));
-    if (keepOutermost && c.level() == 1)
-        return size;
-    if (!c.hasSplitVariables())
+    if ((keepOutermost && c.level() == 1) || !c.hasSplitVariables())
         return size;
     std::vector<BDD>& pending = c.getSplitVariables();
     while (!pending.empty() && size > maxBddSize_) {
