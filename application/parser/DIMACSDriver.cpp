@@ -129,8 +129,8 @@ class Vertices {
 public:
     explicit Vertices(Hypergraph& hypergraph) : hypergraph_(hypergraph) {}
 
-    // The vertex of the name, or 0 when there is none yet.
-    quarn::vertex_t find(std::string_view name) {
+    // The vertex of the name, or 0 when there is none yet. Inlined: it runs for every literal.
+    [[gnu::always_inline]] quarn::vertex_t find(std::string_view name) {
         const std::size_t value = plainValue(name);
         if (value != NOT_PLAIN && value < table_.size() && table_[value] != 0)
             return table_[value];
@@ -239,6 +239,26 @@ private:
     unsigned int firstCountdown_ = 0;
 };
 
+// A sign at most, then digits only.
+bool isNumber(std::string_view token) {
+    const std::size_t start = token[0] == '-' || token[0] == '+' ? 1 : 0;
+    if (start == token.size())
+        return false;
+    for (std::size_t i = start; i < token.size(); ++i)
+        if (token[i] < '0' || token[i] > '9')
+            return false;
+    return true;
+}
+
+// Fails with "line N: " + before + token + after. Out of line and cold, so that the reading
+// loop stays small.
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void failAtLine(const DIMACSDriver &driver,
+                                                             std::size_t lineNumber, const char *before,
+                                                             std::string_view token = {},
+                                                             const char *after = "") {
+    driver.error("line " + std::to_string(lineNumber) + ": " + before + std::string(token) + after);
+}
+
 void setLevel(Hypergraph& hypergraph, quarn::vertex_t v, int level) {
     hypergraph.setVertexLabel("level", v, new quarn::Label<int>(level));
 }
@@ -279,7 +299,12 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
     LineReader lines(in);
     std::string_view line;
     std::string_view token;
+    std::size_t lineNumber = 0;
+    // A line's list ends at its first "0"; anything after it would otherwise be dropped.
+    const char *const TEXT_AFTER_ZERO = "text follows the closing 0";
+
     while (lines.next(line)) {
+        ++lineNumber;
         std::size_t first = 0;
         while (first < line.size() && isBlank(line[first]))
             ++first;
@@ -295,9 +320,13 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
             std::string format;
             unsigned int variableCount = 0;
             edgeNames.endRun();
-            fields >> word >> format >> variableCount >> clauseCountdown;
+            fields >> word >> format;
             if (!fields.fail() && format != "cnf")
                 error("not a cnf file");
+            fields >> variableCount >> clauseCountdown;
+            std::string rest;
+            if (!fields.fail() && fields >> rest)
+                failAtLine(*this, lineNumber, "text follows the clause count");
             break;
         }
         case 'e':
@@ -311,7 +340,17 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
                 firstLevelExistential = true;
             Tokens tokens(line);
             tokens.next(token); // the letter
-            while (tokens.next(token) && token != "0") {
+            while (tokens.next(token)) {
+                if (token == "0") {
+                    if (tokens.next(token))
+                        failAtLine(*this, lineNumber, TEXT_AFTER_ZERO);
+                    break;
+                }
+                if ((token[0] == '-' || token[0] == '+' || token[0] == '0') && isNumber(token)) {
+                    if (token[0] == '0')
+                        failAtLine(*this, lineNumber, "the number ", token, " is not written plainly");
+                    failAtLine(*this, lineNumber, "the quantified variable ", token, " has a sign");
+                }
                 setLevel(*hypergraph, vertices.findOrCreate(token), level);
                 if (level == 1)
                     ++firstLevelCount;
@@ -325,9 +364,17 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
             clause.clear();
             signs.clear();
             Tokens tokens(line);
-            while (tokens.next(token) && token != "0") {
+            while (tokens.next(token)) {
+                if (token == "0") {
+                    if (tokens.next(token))
+                        failAtLine(*this, lineNumber, TEXT_AFTER_ZERO);
+                    break;
+                }
                 const bool positive = token[0] != '-';
                 const std::string_view name = positive ? token : token.substr(1);
+                // Another spelling of a number (01, +1, -0) would name a variable of its own.
+                if ((token[0] == '+' || (!name.empty() && name[0] == '0')) && isNumber(token))
+                    failAtLine(*this, lineNumber, "the number ", token, " is not written plainly");
                 quarn::vertex_t v = vertices.find(name);
                 if (v == 0) {
                     // A free variable joins the outermost level, which must be existential.

@@ -158,6 +158,8 @@ const Case CASES[] = {
      "\nError: Error reading DIMACS file \\(not a cnf file\\)\n"},
     {"ClauseBeforeHeader", dummy(), "1 2 0\n", 2, "",
      "\nError: Error reading DIMACS file \\(invalid number of clauses\\)\n"},
+    {"TextAfterClosingZero", dummy(), "p cnf 1 2\n1 0 -1 0\n", 2, "",
+     "\nError: Error reading DIMACS file \\(line 2: text follows the closing 0\\)\n"},
     {"EmptyLine", dummy(), "p cnf 1 1\n\n1 0\n", 2, "", "\nError: basic_string::at\n"},
     {"CrlfEmptyClause", dummy(), "p cnf 1 2\r\n1 0\r\n0\r\n", 20,
      "Notice: empty clause in input instance\nSolution: UNSAT\n", ""},

@@ -92,6 +92,19 @@ TEST_P(DIMACSDriverTest, Reads) {
 }
 
 const std::string NO_CLAUSES = "Error reading DIMACS file (invalid number of clauses)";
+const std::string NOT_CNF = "Error reading DIMACS file (not a cnf file)";
+
+std::string atLine(int line, const std::string &what) {
+    return "Error reading DIMACS file (line " + std::to_string(line) + ": " + what + ")";
+}
+std::string afterZero(int line) { return atLine(line, "text follows the closing 0"); }
+std::string afterCount(int line) { return atLine(line, "text follows the clause count"); }
+std::string notPlain(int line, const std::string &token) {
+    return atLine(line, "the number " + token + " is not written plainly");
+}
+std::string signed_(int line, const std::string &token) {
+    return atLine(line, "the quantified variable " + token + " has a sign");
+}
 const std::vector<NTYPE> E = {EXISTENTIAL, LEAF};
 
 ReaderCase parsed(const char* title, std::string input, std::vector<std::string> vertices,
@@ -125,13 +138,19 @@ INSTANTIATE_TEST_SUITE_P(
         parsed("e a e gives three levels", "p cnf 3 1\ne 1 0\na 2 0\ne 3 0\n1 2 3 0\n", {"1:1", "2:2", "3:3"},
                {"1: 1 2 3"}, {EXISTENTIAL, UNIVERSAL, EXISTENTIAL, LEAF}, 1),
         parsed("repeated literal kept", "p cnf 1 1\n1 -1 1 0\n", {"1:1"}, {"1: 1 -1 1"}, E, 1),
-        parsed("names as written, first appearance order", "p cnf 3 1\ne 12 0\n-007 12 x 0\n",
-               {"12:1", "007:1", "x:1"}, {"1: -007 12 x"}, E, 3),
-        parsed("long and zero-led names are found again",
-               "p cnf 3 3\n999999999 -05 0\n-999999999 5 0\n05 0\n", {"999999999:1", "05:1", "5:1"},
-               {"3: 999999999 -05", "2: -999999999 5", "1: 05"}, E, 3),
-        parsed("tokens after 0 are ignored; runs of blanks", "p cnf 3 1\n 1   -3  0 2\n", {"1:1", "3:1"},
-               {"1: 1 -3"}, E, 2),
+        parsed("names as written, first appearance order", "p cnf 3 1\ne 12 0\n-x7 12 x 0\n",
+               {"12:1", "x7:1", "x:1"}, {"1: -x7 12 x"}, E, 3),
+        parsed("long and non-number names are found again",
+               "p cnf 4 3\n999999999 -1234567890 0\n-999999999 x05 0\n1234567890 -x05 0\n",
+               {"999999999:1", "1234567890:1", "x05:1"},
+               {"3: 999999999 -1234567890", "2: -999999999 x05", "1: 1234567890 -x05"}, E, 3),
+        parsed("tokens that are not numbers stay names", "p cnf 5 1\ne x1 0x 0\nx1 -0x +x --1 1- 0\n",
+               {"x1:1", "0x:1", "+x:1", "-1:1", "1-:1"}, {"1: x1 -0x +x --1 1-"}, E, 5),
+        parsed("runs of blanks; white space after the closing 0",
+               "p cnf 3 2 \ne 3 0\t\na 4\t0 \n 1   -3  0 \n-4 0\t\r\n", {"3:1", "4:2", "1:1"},
+               {"2: 1 -3", "1: -4"}, {EXISTENTIAL, UNIVERSAL, LEAF}, 2),
+        parsed("lines without their closing 0", "p cnf 2 2\na 1\n1 2\n-2\n", {"1:2", "2:1"},
+               {"2: 1 2", "1: -2"}, {EXISTENTIAL, UNIVERSAL, LEAF}, 1),
         parsed("last line without newline", "p cnf 1 1\n1 0", {"1:1"}, {"1: 1"}, E, 1),
         parsed("CRLF line ends", "c x\r\np cnf 2 1\r\na 1 0\r\n1 -2 0\r\n", {"1:2", "2:1"}, {"1: 1 -2"},
                {EXISTENTIAL, UNIVERSAL, LEAF}, 1),
@@ -145,8 +164,37 @@ INSTANTIATE_TEST_SUITE_P(
                {"4000000000: 1"}, E, 1),
         parsed("quantified variables without clauses", "p cnf 2 0\na 1 2 0\n", {"1:1", "2:1"}, {},
                {UNIVERSAL, LEAF}, 2),
-        failed("not cnf", "p dnf 1 1\n1 0\n", Outcome::RUNTIME_ERROR,
-               "Error reading DIMACS file (not a cnf file)"),
+        failed("not cnf", "p dnf 1 1\n1 0\n", Outcome::RUNTIME_ERROR, NOT_CNF),
+        failed("not cnf, with an overflowing count", "p dnf 2 99999999999\n1 2 0\n", Outcome::RUNTIME_ERROR,
+               NOT_CNF),
+        failed("not cnf, without counts", "p dnf\n1 0\n", Outcome::RUNTIME_ERROR, NOT_CNF),
+        failed("two clauses on one line", "p cnf 1 2\n1 0 -1 0\n", Outcome::RUNTIME_ERROR, afterZero(2)),
+        failed("a second clause on a later line", "p cnf 2 2\n1 2 0\nc x\n-1 0 -2 0\n",
+               Outcome::RUNTIME_ERROR, afterZero(4)),
+        failed("a 0 after the closing 0", "p cnf 1 1\n1 0 0\n", Outcome::RUNTIME_ERROR, afterZero(2)),
+        failed("an empty clause before a clause", "p cnf 1 2\n0 1 0\n", Outcome::RUNTIME_ERROR, afterZero(2)),
+        failed("a variable after a quantifier line's 0", "p cnf 2 1\ne 1 0 2\n1 2 0\n",
+               Outcome::RUNTIME_ERROR, afterZero(2)),
+        failed("a block after a quantifier line's 0", "p cnf 2 1\na 1 0 e 2 0\n1 2 0\n",
+               Outcome::RUNTIME_ERROR, afterZero(2)),
+        failed("a clause on the header line", "p cnf 1 2 1 0\n-1 0\n", Outcome::RUNTIME_ERROR, afterCount(1)),
+        failed("carriage returns only: one header line", "p cnf 1 2\r1 0\r-1 0\r", Outcome::RUNTIME_ERROR,
+               afterCount(1)),
+        failed("text glued to the clause count", "c x\np cnf 1 2x\n1 0\n", Outcome::RUNTIME_ERROR,
+               afterCount(2)),
+        failed("leading zero in a literal", "p cnf 1 2\n01 0\n-1 0\n", Outcome::RUNTIME_ERROR,
+               notPlain(2, "01")),
+        failed("leading zero in a negative literal", "p cnf 1 2\n1 0\n1 -01 0\n", Outcome::RUNTIME_ERROR,
+               notPlain(3, "-01")),
+        failed("plus sign in a literal", "p cnf 1 1\n+1 0\n", Outcome::RUNTIME_ERROR, notPlain(2, "+1")),
+        failed("minus zero in a clause", "p cnf 1 1\n-0 1 0\n", Outcome::RUNTIME_ERROR, notPlain(2, "-0")),
+        failed("double zero in a clause", "p cnf 1 1\n1 00\n", Outcome::RUNTIME_ERROR, notPlain(2, "00")),
+        failed("leading zero in a quantifier line", "p cnf 1 1\na 01 0\n1 0\n", Outcome::RUNTIME_ERROR,
+               notPlain(2, "01")),
+        failed("minus sign in a quantifier line", "p cnf 1 1\na -1 0\n1 0\n", Outcome::RUNTIME_ERROR,
+               signed_(2, "-1")),
+        failed("plus sign in a quantifier line", "p cnf 1 1\ne 1 0\ne +1 0\n1 0\n", Outcome::RUNTIME_ERROR,
+               signed_(3, "+1")),
         failed("clause before the header", "1 0\np cnf 1 1\n", Outcome::RUNTIME_ERROR, NO_CLAUSES),
         failed("more clauses than declared", "p cnf 2 1\n1 0\n2 0\n", Outcome::RUNTIME_ERROR, NO_CLAUSES),
         failed("header without counts is ignored", "p cnf\n1 0\n", Outcome::RUNTIME_ERROR, NO_CLAUSES),
