@@ -117,9 +117,24 @@ public:
         return true;
     }
 
+    // The next entry of a list that ends at the token "0" or with the line; trailing() then
+    // tells whether text follows that "0", which would otherwise be dropped.
+    bool nextEntry(std::string_view& token) {
+        if (!next(token))
+            return false;
+        if (token != "0")
+            return true;
+        std::string_view rest;
+        trailing_ = next(rest);
+        return false;
+    }
+
+    bool trailing() const { return trailing_; }
+
 private:
     std::string_view line_;
     std::size_t pos_ = 0;
+    bool trailing_ = false;
 };
 
 // Finds and creates the vertices of variable names. Names in plain decimal form (the usual
@@ -300,9 +315,6 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
     std::string_view line;
     std::string_view token;
     std::size_t lineNumber = 0;
-    // A line's list ends at its first "0"; anything after it would otherwise be dropped.
-    const char *const TEXT_AFTER_ZERO = "text follows the closing 0";
-
     while (lines.next(line)) {
         ++lineNumber;
         std::size_t first = 0;
@@ -340,12 +352,7 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
                 firstLevelExistential = true;
             Tokens tokens(line);
             tokens.next(token); // the letter
-            while (tokens.next(token)) {
-                if (token == "0") {
-                    if (tokens.next(token))
-                        failAtLine(*this, lineNumber, TEXT_AFTER_ZERO);
-                    break;
-                }
+            while (tokens.nextEntry(token)) {
                 if ((token[0] == '-' || token[0] == '+' || token[0] == '0') && isNumber(token)) {
                     if (token[0] == '0')
                         failAtLine(*this, lineNumber, "the number ", token, " is not written plainly");
@@ -355,6 +362,8 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
                 if (level == 1)
                     ++firstLevelCount;
             }
+            if (tokens.trailing())
+                failAtLine(*this, lineNumber, "text follows the closing 0");
             previousQuantifier = quantifier;
             break;
         }
@@ -364,12 +373,7 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
             clause.clear();
             signs.clear();
             Tokens tokens(line);
-            while (tokens.next(token)) {
-                if (token == "0") {
-                    if (tokens.next(token))
-                        failAtLine(*this, lineNumber, TEXT_AFTER_ZERO);
-                    break;
-                }
+            while (tokens.nextEntry(token)) {
                 const bool positive = token[0] != '-';
                 const std::string_view name = positive ? token : token.substr(1);
                 // Another spelling of a number (01, +1, -0) would name a variable of its own.
@@ -393,6 +397,8 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
                 clause.push_back(v);
                 signs.push_back(positive);
             }
+            if (tokens.trailing())
+                failAtLine(*this, lineNumber, "text follows the closing 0");
             if (clause.empty())
                 throw AbortException("empty clause in input instance", UNSAT);
             // Exact-size copies: the hypergraph keeps them for the whole run.
