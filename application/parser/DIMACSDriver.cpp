@@ -28,6 +28,21 @@ constexpr int MAX_LEVELS = std::numeric_limits<short>::max() - 1;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A sign at most, then digits only.
+bool isNumber(std::string_view token) {
+    const std::size_t start = token[0] == '-' || token[0] == '+' ? 1 : 0;
+    if (start == token.size())
+        return false;
+    return std::all_of(token.begin() + start, token.end(), isDigit);
+}
+
+// The only form of a variable: a plain decimal number, digits without a leading zero.
+bool isVariableNumber(std::string_view name) {
+    return !name.empty() && name[0] != '0' && std::all_of(name.begin(), name.end(), isDigit);
+}
+
 // Splits a stream into lines at '\n' (a last line without one included), reading in large
 // blocks. The search for the next newline resumes where the last one stopped, so a long line
 // arriving in small pieces costs linear time. A read that fails ends the lines at once, also
@@ -137,9 +152,10 @@ private:
     bool trailing_ = false;
 };
 
-// Finds and creates the vertices of variable names. Names in plain decimal form (the usual
+// Finds and creates the vertices of variable names. Names of up to nine digits (the usual
 // case) are looked up in a table indexed by their value, which avoids hashing every literal;
-// the table grows only with the number of vertices, never with the values read.
+// the table grows only with the number of vertices, never with the values read. Longer names
+// are looked up by their text.
 class Vertices {
 public:
     explicit Vertices(Hypergraph& hypergraph) : hypergraph_(hypergraph) {}
@@ -157,15 +173,10 @@ public:
         return v;
     }
 
-    quarn::vertex_t findOrCreate(std::string_view name) {
-        quarn::vertex_t v = find(name);
-        if (v == 0)
-            v = create(name);
-        return v;
-    }
-
-    // Creates the vertex of a name that has none.
+    // Creates the vertex of a name that has none. Every name is checked by the caller before
+    // its vertex is created, so a name that finds a vertex needs no check of its own.
     quarn::vertex_t create(std::string_view name) {
+        assert(isVariableNumber(name));
         const quarn::vertex_t v = insertVertex(hypergraph_, std::string(name));
         ++created_;
         remember(plainValue(name), v);
@@ -254,15 +265,25 @@ private:
     unsigned int firstCountdown_ = 0;
 };
 
-// A sign at most, then digits only.
-bool isNumber(std::string_view token) {
-    const std::size_t start = token[0] == '-' || token[0] == '+' ? 1 : 0;
-    if (start == token.size())
-        return false;
-    for (std::size_t i = start; i < token.size(); ++i)
-        if (token[i] < '0' || token[i] > '9')
-            return false;
-    return true;
+// A token as a message shows it: bytes other than printable ASCII are written as \xHH (a NUL
+// byte would end the message), and a long token is cut.
+std::string shown(std::string_view token) {
+    constexpr std::size_t MAX_SHOWN = 40;
+    static const char HEX[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < token.size() && i < MAX_SHOWN; ++i) {
+        const unsigned char c = static_cast<unsigned char>(token[i]);
+        if (c > ' ' && c < 0x7f) {
+            text += static_cast<char>(c);
+        } else {
+            text += "\\x";
+            text += HEX[c >> 4];
+            text += HEX[c & 15];
+        }
+    }
+    if (token.size() > MAX_SHOWN)
+        text += "...";
+    return text;
 }
 
 // Fails with "line N: " + before + token + after. Out of line and cold, so that the reading
@@ -271,7 +292,20 @@ bool isNumber(std::string_view token) {
                                                              std::size_t lineNumber, const char *before,
                                                              std::string_view token = {},
                                                              const char *after = "") {
-    driver.error("line " + std::to_string(lineNumber) + ": " + before + std::string(token) + after);
+    driver.error("line " + std::to_string(lineNumber) + ": " + before + shown(token) + after);
+}
+
+// Fails for a literal, or with quantified for a quantified variable, that is not a variable
+// number. A number spelt another way (01, +1, -0, or a sign on a quantified variable) is told
+// apart from other text.
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] void failNotVariable(const DIMACSDriver &driver,
+                                                                  std::size_t lineNumber,
+                                                                  std::string_view token, bool quantified) {
+    if (!isNumber(token))
+        failAtLine(driver, lineNumber, "", token, " is not a variable number");
+    if (quantified && token[0] != '0')
+        failAtLine(driver, lineNumber, "the quantified variable ", token, " has a sign");
+    failAtLine(driver, lineNumber, "the number ", token, " is not written plainly");
 }
 
 void setLevel(Hypergraph& hypergraph, quarn::vertex_t v, int level) {
@@ -351,14 +385,17 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
             if (quantifier == EXISTENTIAL && level == 1)
                 firstLevelExistential = true;
             Tokens tokens(line);
-            tokens.next(token); // the letter
+            tokens.next(token);
+            if (token.size() != 1)
+                failAtLine(*this, lineNumber, "", token, " is not the quantifier a or e");
             while (tokens.nextEntry(token)) {
-                if ((token[0] == '-' || token[0] == '+' || token[0] == '0') && isNumber(token)) {
-                    if (token[0] == '0')
-                        failAtLine(*this, lineNumber, "the number ", token, " is not written plainly");
-                    failAtLine(*this, lineNumber, "the quantified variable ", token, " has a sign");
+                quarn::vertex_t v = vertices.find(token);
+                if (v == 0) {
+                    if (!isVariableNumber(token))
+                        failNotVariable(*this, lineNumber, token, true);
+                    v = vertices.create(token);
                 }
-                setLevel(*hypergraph, vertices.findOrCreate(token), level);
+                setLevel(*hypergraph, v, level);
                 if (level == 1)
                     ++firstLevelCount;
             }
@@ -376,11 +413,10 @@ std::shared_ptr<quarn::NamedMultiHypergraph<std::string, std::string>> DIMACSDri
             while (tokens.nextEntry(token)) {
                 const bool positive = token[0] != '-';
                 const std::string_view name = positive ? token : token.substr(1);
-                // Another spelling of a number (01, +1, -0) would name a variable of its own.
-                if ((token[0] == '+' || (!name.empty() && name[0] == '0')) && isNumber(token))
-                    failAtLine(*this, lineNumber, "the number ", token, " is not written plainly");
                 quarn::vertex_t v = vertices.find(name);
                 if (v == 0) {
+                    if (!isVariableNumber(name))
+                        failNotVariable(*this, lineNumber, token, false);
                     // A free variable joins the outermost level, which must be existential.
                     if (!firstLevelExistential) {
                         newLevel();

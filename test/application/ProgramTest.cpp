@@ -160,6 +160,13 @@ const Case CASES[] = {
      "\nError: Error reading DIMACS file \\(invalid number of clauses\\)\n"},
     {"TextAfterClosingZero", dummy(), "p cnf 1 2\n1 0 -1 0\n", 2, "",
      "\nError: Error reading DIMACS file \\(line 2: text follows the closing 0\\)\n"},
+    {"NotAVariableNumber", dummy(), "p cnf 1 1\na 1 0\n1, 0\n", 2, "",
+     "\nError: Error reading DIMACS file \\(line 3: 1, is not a variable number\\)\n"},
+    // A NUL byte is shown, so the message is printed whole.
+    {"NulByteInLiteral", dummy(), std::string("p cnf 1 1\n1\0 0\n", 15), 2, "",
+     "\nError: Error reading DIMACS file \\(line 2: 1\\\\x00 is not a variable number\\)\n"},
+    {"NotAQuantifier", dummy(), "p cnf 1 1\na1 0\n1 0\n", 2, "",
+     "\nError: Error reading DIMACS file \\(line 2: a1 is not the quantifier a or e\\)\n"},
     {"EmptyLine", dummy(), "p cnf 1 1\n\n1 0\n", 2, "", "\nError: basic_string::at\n"},
     {"CrlfEmptyClause", dummy(), "p cnf 1 2\r\n1 0\r\n0\r\n", 20,
      "Notice: empty clause in input instance\nSolution: UNSAT\n", ""},

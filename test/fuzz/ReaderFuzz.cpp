@@ -20,6 +20,11 @@ void check(bool condition) {
         __builtin_trap();
 }
 
+// Every variable is named by a plain decimal number.
+bool isVariableNumber(const std::string& name) {
+    return !name.empty() && name[0] != '0' && name.find_first_not_of("0123456789") == std::string::npos;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int level = dynamic_cast<const quarn::Label<int>&>(hypergraph->vertexLabel("level", v)).value();
             check(level >= 1 && level <= levels);
             check(hypergraph->lookupVertex(hypergraph->vertexName(v)) == v);
+            check(isVariableNumber(hypergraph->vertexName(v)));
             firstLevel += level == 1;
         }
         check(app.getVariableCountAtFirstLevel() >= firstLevel);

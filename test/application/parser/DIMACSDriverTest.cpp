@@ -105,6 +105,12 @@ std::string notPlain(int line, const std::string &token) {
 std::string signed_(int line, const std::string &token) {
     return atLine(line, "the quantified variable " + token + " has a sign");
 }
+std::string notVariable(int line, const std::string &token) {
+    return atLine(line, token + " is not a variable number");
+}
+std::string notQuantifier(int line, const std::string &token) {
+    return atLine(line, token + " is not the quantifier a or e");
+}
 const std::vector<NTYPE> E = {EXISTENTIAL, LEAF};
 
 ReaderCase parsed(const char* title, std::string input, std::vector<std::string> vertices,
@@ -138,14 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
         parsed("e a e gives three levels", "p cnf 3 1\ne 1 0\na 2 0\ne 3 0\n1 2 3 0\n", {"1:1", "2:2", "3:3"},
                {"1: 1 2 3"}, {EXISTENTIAL, UNIVERSAL, EXISTENTIAL, LEAF}, 1),
         parsed("repeated literal kept", "p cnf 1 1\n1 -1 1 0\n", {"1:1"}, {"1: 1 -1 1"}, E, 1),
-        parsed("names as written, first appearance order", "p cnf 3 1\ne 12 0\n-x7 12 x 0\n",
-               {"12:1", "x7:1", "x:1"}, {"1: -x7 12 x"}, E, 3),
-        parsed("long and non-number names are found again",
-               "p cnf 4 3\n999999999 -1234567890 0\n-999999999 x05 0\n1234567890 -x05 0\n",
-               {"999999999:1", "1234567890:1", "x05:1"},
-               {"3: 999999999 -1234567890", "2: -999999999 x05", "1: 1234567890 -x05"}, E, 3),
-        parsed("tokens that are not numbers stay names", "p cnf 5 1\ne x1 0x 0\nx1 -0x +x --1 1- 0\n",
-               {"x1:1", "0x:1", "+x:1", "-1:1", "1-:1"}, {"1: x1 -0x +x --1 1-"}, E, 5),
+        parsed("names as written, first appearance order", "p cnf 3 1\ne 12 0\n-7 12 3 0\n",
+               {"12:1", "7:1", "3:1"}, {"1: -7 12 3"}, E, 3),
+        parsed("long numbers are variables of their own and are found again",
+               "p cnf 4 3\n999999999 -1234567890 0\n-999999999 4294967297 1 0\n1234567890 -4294967297 0\n",
+               {"999999999:1", "1234567890:1", "4294967297:1", "1:1"},
+               {"3: 999999999 -1234567890", "2: -999999999 4294967297 1", "1: 1234567890 -4294967297"}, E, 4),
         parsed("runs of blanks; white space after the closing 0",
                "p cnf 3 2 \ne 3 0\t\na 4\t0 \n 1   -3  0 \n-4 0\t\r\n", {"3:1", "4:2", "1:1"},
                {"2: 1 -3", "1: -4"}, {EXISTENTIAL, UNIVERSAL, LEAF}, 2),
@@ -195,6 +199,34 @@ INSTANTIATE_TEST_SUITE_P(
                signed_(2, "-1")),
         failed("plus sign in a quantifier line", "p cnf 1 1\ne 1 0\ne +1 0\n1 0\n", Outcome::RUNTIME_ERROR,
                signed_(3, "+1")),
+        // Text that is not a variable number, where a variable or the quantifier's letter stands.
+        failed("a comma after a literal", "p cnf 1 1\na 1 0\n1, 0\n", Outcome::RUNTIME_ERROR,
+               notVariable(3, "1,")),
+        failed("a letter after a 0", "p cnf 1 1\na 1 0\n1 0x\n", Outcome::RUNTIME_ERROR,
+               notVariable(3, "0x")),
+        failed("a minus between two numbers", "p cnf 2 1\na 1 2 0\n1-2 0\n", Outcome::RUNTIME_ERROR,
+               notVariable(3, "1-2")),
+        failed("a minus apart from its number", "p cnf 1 1\na 1 0\n- 1 0\n", Outcome::RUNTIME_ERROR,
+               notVariable(3, "-")),
+        failed("two minus signs", "p cnf 1 1\na 1 0\n--1 0\n", Outcome::RUNTIME_ERROR, notVariable(3, "--1")),
+        failed("a NUL byte in a literal", std::string("p cnf 1 1\n1\0 0\n", 15), Outcome::RUNTIME_ERROR,
+               notVariable(2, "1\\x00")),
+        failed("other bytes in a literal", "p cnf 1 1\n-1\xc3\xa9\x1b 0\n", Outcome::RUNTIME_ERROR,
+               notVariable(2, "-1\\xc3\\xa9\\x1b")),
+        failed("a long token is cut", "p cnf 1 1\n1 " + std::string(50, 'x') + " 0\n", Outcome::RUNTIME_ERROR,
+               notVariable(2, std::string(40, 'x') + "...")),
+        failed("a letter in a quantifier line", "p cnf 2 1\ne 1 a 2 0\n2 0\n", Outcome::RUNTIME_ERROR,
+               notVariable(2, "a")),
+        failed("the letter joined to a variable", "p cnf 1 1\na1 0\n1 0\n", Outcome::RUNTIME_ERROR,
+               notQuantifier(2, "a1")),
+        failed("a word as the quantifier", "p cnf 1 1\ne 1 0\nexists 1 0\n1 0\n", Outcome::RUNTIME_ERROR,
+               notQuantifier(3, "exists")),
+        failed("the letter joined to a NUL byte", std::string("p cnf 1 1\ne\0 1 0\n1 0\n", 21),
+               Outcome::RUNTIME_ERROR, notQuantifier(2, "e\\x00")),
+        failed("a blank before the letter: a clause line", "p cnf 1 2\n a 1 0\n1 0\n", Outcome::RUNTIME_ERROR,
+               notVariable(2, "a")),
+        failed("an upper-case letter: a clause line", "p cnf 1 2\nA 1 0\n1 0\n", Outcome::RUNTIME_ERROR,
+               notVariable(2, "A")),
         failed("clause before the header", "1 0\np cnf 1 1\n", Outcome::RUNTIME_ERROR, NO_CLAUSES),
         failed("more clauses than declared", "p cnf 2 1\n1 0\n2 0\n", Outcome::RUNTIME_ERROR, NO_CLAUSES),
         failed("header without counts is ignored", "p cnf\n1 0\n", Outcome::RUNTIME_ERROR, NO_CLAUSES),
@@ -240,6 +272,32 @@ std::string alternatingPrefix(int levels) {
     for (int i = 0; i < levels; ++i)
         text += i % 2 == 0 ? "e 1 0\n" : "a 1 0\n";
     return text + "1 0\n";
+}
+
+std::string readerError(const std::string &input) {
+    Application app("tdqsat");
+    parser::DIMACSDriver driver(app, true);
+    std::istringstream in(input);
+    try {
+        driver.parse(in);
+    } catch (const std::runtime_error &e) {
+        return e.what();
+    } catch (const std::exception &e) {
+        return std::string("other exception: ") + e.what();
+    }
+    return "parsed";
+}
+
+// Text that is not a variable number is refused wherever a variable stands: first in a clause
+// line, after a literal that is already a vertex, and in a quantifier line.
+TEST(DIMACSDriverTokens, TextThatIsNotAVariableNumber) {
+    for (const std::string token :
+         {"x1", "1x", "0x", "-0x", "+x", "--1", "1-", "0.", "x", "1-2", "-1-", "1,", "-"}) {
+        SCOPED_TRACE(token);
+        EXPECT_EQ(readerError("p cnf 2 2\n" + token + " 0\n1 0\n"), notVariable(2, token));
+        EXPECT_EQ(readerError("p cnf 2 2\n1 0\n-1 " + token + " 2 0\n"), notVariable(3, token));
+        EXPECT_EQ(readerError("p cnf 2 1\na 1 0\ne 2 " + token + " 0\n1 0\n"), notVariable(3, token));
+    }
 }
 
 // Levels index 16-bit nodes of a nested computation, so their number is bounded.
