@@ -15,12 +15,14 @@
 #    instances that time out; the whole script takes about 7 minutes.
 #
 # Usage: bench/baseline_speed.sh [-r baseline-revision] [-b new-binary] [-n runs]
-#                                [-t seconds] [-s shared-bench-dir]
+#                                [-t seconds] [-s shared-bench-dir] [-g genqbf.py]
 #                                [--no-generated] [--no-startup] [--no-shared] [-- tdqsat args]
 # The tdqsat args go to both binaries everywhere. Without --seed the solver seeds itself
 # from the clock, so its times and memory vary a little from run to run.
 # The baseline is built once into build/baseline-HASH/ and reused; the default new binary,
-# build/release/tdqsat, is built when missing.
+# build/release/tdqsat, is built when missing. The generator (default $GENQBF, else
+# ../shared/tools/genqbf.py) and, without --no-shared, the shared set (default ../shared/bench)
+# must be there: without them the script stops with exit 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/lib_baseline.sh
@@ -40,6 +42,7 @@ while [ $# -gt 0 ]; do
     -n) runs="$2"; shift 2 ;;
     -t) limit="$2"; shift 2 ;;
     -s) shared="$2"; shift 2 ;;
+    -g) genqbf="$2"; shift 2 ;;
     --no-generated) generated=0; shift ;;
     --no-startup) startup=0; shift ;;
     --no-shared) shared_set=0; shift ;;
@@ -51,6 +54,7 @@ done
 [ -x /usr/bin/time ] || { echo "/usr/bin/time is not installed" >&2; exit 2; }
 command -v depqbf >/dev/null || { echo "depqbf is not installed" >&2; exit 2; }
 need_genqbf
+[ "$shared_set" = 0 ] || need_shared "$shared"
 new_binary "$binary"
 baseline=$(baseline_binary "$rev")
 echo "baseline: $baseline (revision $rev)"

@@ -9,6 +9,8 @@
 # With -j above 1 the instances run side by side, which makes the times noisier.
 # Families: synth and cadet from ../shared/bench (answers in the file names / answers.txt), and
 # generated ones (chains, random 2QBF, random multi-block QBF, grids), written to a scratch dir.
+# When -f takes in synth or cadet the shared set must be there: without it the script stops
+# with exit 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,6 +42,9 @@ import concurrent.futures, os, random, re, statistics, subprocess, sys, threadin
 limit, binary, family, scratch, shared = float(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5]
 jobs = int(sys.argv[6])
 extra = sys.argv[7:]
+if any(re.search(family, f) for f in ("synth", "cadet")) and not os.path.isdir(shared):
+    print("no shared instance set at %s (give another with -s DIR)" % shared, file=sys.stderr)
+    sys.exit(2)
 
 def write(path, prefix, clauses, n):
     with open(path, "w") as f:

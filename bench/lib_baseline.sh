@@ -1,7 +1,7 @@
 # Helpers for the bench scripts that compare a baseline build with a new one.
 # Sourced from the checkout root; the functions print progress on stderr.
 
-genqbf=../shared/tools/genqbf.py  # the instance generator beside the checkout
+genqbf=${GENQBF:-../shared/tools/genqbf.py}  # the instance generator, by default beside the checkout
 
 # Prints the path of a Release binary of revision $1, kept in build/baseline-HASH/ so that
 # later runs reuse it. The sources come from git archive, so the working tree is untouched.
@@ -41,7 +41,13 @@ new_binary() {
 }
 
 need_genqbf() {
-  [ -f "$genqbf" ] || { echo "no instance generator at $genqbf" >&2; return 2; }
+  [ -f "$genqbf" ] ||
+    { echo "no instance generator at $genqbf (give another with -g FILE or GENQBF=FILE)" >&2; return 2; }
+}
+
+# Checks that the shared instance set $1 is there.
+need_shared() {
+  [ -d "$1" ] || { echo "no shared instance set at $1 (give another with -s DIR)" >&2; return 2; }
 }
 
 # Prints the calling script's opening comment, its usage text.

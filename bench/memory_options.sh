@@ -5,7 +5,9 @@
 # interleaved quantifier blocks (false). Prints per instance and option set the exit code
 # (124: time limit), the median wall time and peak resident memory of RUNS runs (a failed run is
 # not repeated) and the error, if any. Arguments replace the generated instances.
-# LIMIT (seconds, default 60), MEMORY (ulimit -v in kB, default 2000000), RUNS (default 3).
+# LIMIT (seconds, default 60), MEMORY (ulimit -v in kB, default 2000000), RUNS (default 3),
+# GENQBF (the instance generator, default ../shared/tools/genqbf.py; without arguments the
+# script stops with exit 2 when it is missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${TDQSAT:-build/release/tdqsat}
@@ -17,6 +19,7 @@ runs=${RUNS:-3}
 [ -x "$bin" ] || { echo "no tdqsat binary at $bin (build it first)" >&2; exit 2; }
 
 if [ $# -eq 0 ]; then
+    [ -f "$gen" ] || { echo "no instance generator at $gen (give another with GENQBF=FILE)" >&2; exit 2; }
     mkdir -p "$dir"
     [ -f "$dir/parity-40.qdimacs" ] || python3 "$gen" parity 40 --seed 1 >"$dir/parity-40.qdimacs"
     [ -f "$dir/chain-100000-1000.qdimacs" ] ||

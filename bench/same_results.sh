@@ -9,9 +9,11 @@
 #
 # Usage: bench/same_results.sh [-a baseline-binary] [-b new-binary] [-k random-count]
 #                              [-j jobs] [-r baseline-revision] [-t seconds]
-#                              [-s shared-bench-dir] [-o kept-dir]
+#                              [-s shared-bench-dir] [-g genqbf.py] [-o kept-dir]
 # Without -a the baseline is built from the revision (default 2da2cf7) as by
-# bench/baseline_speed.sh. A run over the time limit or out of memory (ulimit -v 4 GB) in
+# bench/baseline_speed.sh. The shared set (default ../shared/bench) and the generator
+# (default $GENQBF, else ../shared/tools/genqbf.py) must be there: without them the script
+# stops with exit 2. A run over the time limit or out of memory (ulimit -v 4 GB) in
 # either binary is skipped. The first differences are printed, their instances kept in the
 # kept dir (default build/same-results). Exits 1 when any run differs. With the defaults
 # (about 9,400 runs of each binary) it takes about a minute.
@@ -36,12 +38,14 @@ while [ $# -gt 0 ]; do
     -r) rev="$2"; shift 2 ;;
     -t) limit="$2"; shift 2 ;;
     -s) shared="$2"; shift 2 ;;
+    -g) genqbf="$2"; shift 2 ;;
     -o) kept="$2"; shift 2 ;;
     -h|--help) print_usage; exit 0 ;;
     *) echo "unknown argument $1" >&2; exit 2 ;;
   esac
 done
 need_genqbf
+need_shared "$shared"
 new_binary "$binary"
 [ -n "$baseline" ] || baseline=$(baseline_binary "$rev")
 [ -x "$baseline" ] || { echo "no baseline binary at $baseline" >&2; exit 2; }
